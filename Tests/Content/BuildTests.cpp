@@ -121,6 +121,8 @@ TEST_F(ContentBuild, OnlyWhatChangedIsMadeAgainAndTheResultIsThatOfAFreshBuild) 
     for (const Path file : {"UI/Panel.svg", "UI/Button.svg", "Stage/Table.svg", "Gone/Ghost.svg"})
         Write("Art" / file, Svg(""));
     Write("Tables/Old.json", "[]");
+    Write("Sound/Effects/hiss.sox", "at 0 synth 0.2 whitenoise gain -6");
+    Write("Sound/Effects/note.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCz3|\n");
     Build();
     const nlohmann::json firstVersion = Json("catalog.json").at("version");
     const auto written = std::filesystem::last_write_time(settings.output / "Art/Stage-0.png");
@@ -139,7 +141,7 @@ TEST_F(ContentBuild, OnlyWhatChangedIsMadeAgainAndTheResultIsThatOfAFreshBuild) 
     const auto incremental = Outputs();
     std::filesystem::remove_all(settings.output);
     settings.toolVersion = "newer";
-    EXPECT_EQ(Build().size(), 5);
+    EXPECT_EQ(Build().size(), 7);
     EXPECT_EQ(Outputs(), incremental);
 }
 
@@ -147,32 +149,42 @@ TEST_F(ContentBuild, FaultIsReportedWithItsFileAndLeavesTheContentAlone) {
     struct Case {
         std::string file, text, message;
     };
-    const std::string bad = "Art/UI/Bad.svg";
+    const std::string drawing = "Art/UI/Bad.svg", recipe = "Sound/Effects/bad.sox", tune = "Sound/Music/bad.abc";
+    const std::string tuneHead = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
     const std::vector<Case> cases{
         {"Scenes/Bad.json", "{\n\"a\": }", "line 2"},
         {"Scenes/Bad.json", R"({"a": {"b": 1}, "b": 2, "a": 3})", "\"a\" twice"},
         {"Settings/More/Prices.json", "{}", "Tables/Prices.json"},
-        {bad, "<svg>\n<g></svg>", "line 2"},
-        {bad, "<svg width='7' height='8' viewBox='0 0 7 8'/>", "width must be an even number"},
-        {bad, "<svg width='8' height='16' viewBox='0 0 8 8'/>", "match the viewBox"},
-        {bad, "<svg width='8' height='2050' viewBox='0 0 8 2050'/>", "at most 2048"},
-        {bad, Svg("", "data-pivot='1'"), "data-pivot: expected 2 numbers"},
-        {bad, Svg("", "data-pivto='1 2'"), "data-pivto: there is no such attribute"},
-        {bad, Svg("", "data-border='5 0 5 0'"), "data-border: it does not fit"},
-        {bad, Svg("", "data-ppu='0'"), "data-ppu"},
-        {bad, Svg("", "data-tile='yes'"), "data-tile"},
-        {bad, Svg("", "data-sprite='../Name'"), "Atlas/Name"},
-        {bad, Svg("", "data-sprite='UI/Panel'"), "sprite UI/Panel is also in"},
-        {bad, Svg("<view id='Ear' viewBox='4 4 6 2'/>"), "view Ear: it reaches outside"},
-        {bad, Svg("<view id='Ear' viewBox='0 0 2 2'/>", "data-ppu='1'"), "belongs on the views"},
-        {bad, Svg("<use href='_Lost.svg#paw'/>"), "_Lost.svg"},
-        {bad, Svg("<use href='../UI/Panel.svg#paw'/>"), "same folder or below"},
-        {bad, Svg("<g id='twice' id='twice'/>"), "rsvg-convert failed"},
+        {drawing, "<svg>\n<g></svg>", "line 2"},
+        {drawing, "<svg width='7' height='8' viewBox='0 0 7 8'/>", "width must be an even number"},
+        {drawing, "<svg width='8' height='16' viewBox='0 0 8 8'/>", "match the viewBox"},
+        {drawing, "<svg width='8' height='2050' viewBox='0 0 8 2050'/>", "at most 2048"},
+        {drawing, Svg("", "data-pivot='1'"), "data-pivot: expected 2 numbers"},
+        {drawing, Svg("", "data-pivto='1 2'"), "data-pivto: there is no such attribute"},
+        {drawing, Svg("", "data-border='5 0 5 0'"), "data-border: it does not fit"},
+        {drawing, Svg("", "data-ppu='0'"), "data-ppu"},
+        {drawing, Svg("", "data-tile='yes'"), "data-tile"},
+        {drawing, Svg("", "data-sprite='../Name'"), "Atlas/Name"},
+        {drawing, Svg("", "data-sprite='UI/Panel'"), "sprite UI/Panel is also in"},
+        {drawing, Svg("<view id='Ear' viewBox='4 4 6 2'/>"), "view Ear: it reaches outside"},
+        {drawing, Svg("<view id='Ear' viewBox='0 0 2 2'/>", "data-ppu='1'"), "belongs on the views"},
+        {drawing, Svg("<use href='_Lost.svg#paw'/>"), "_Lost.svg"},
+        {drawing, Svg("<use href='../UI/Panel.svg#paw'/>"), "same folder or below"},
+        {drawing, Svg("<g id='twice' id='twice'/>"), "rsvg-convert failed"},
+        {recipe, "# A typo.\nta 0 synth 1 sine 440", "line 2: expected \"at\""},
+        {recipe, "at synth 1 sine 440", "line 1: expected a time"},
+        {recipe, "at 0 synth 0.1 sine 440\nat 0 wobble", "line 2: sox failed"},
+        {recipe, "at 0 synth 0.1 sine 440 gain 6", "clipped"},
+        {recipe, "loudness -1\nat 0 synth 0.2 sine 440", "clips"},
+        {recipe, "at 0 synth 0.1 sine 440 vol 0", "silent"},
+        {tune, tuneHead + "CDEF|GAB|cdef|\n", "Bar 1 has 3"},
+        {tune, tuneHead + "V:1\nCDEF|GABc|\nV:2\nC4|\n", "quarter notes long"},
+        {tune, tuneHead + "CDEF|\nQ:1/4=90\nGABc|\n", "one tempo"},
     };
     Write("Tables/Prices.json", "{}");
     Write("Art/UI/Panel.svg", Svg(""));
     Build();
-    const auto sound = Outputs();
+    const auto before = Outputs();
 
     for (const auto& [file, text, message] : cases) {
         Write(file, text);
@@ -180,7 +192,7 @@ TEST_F(ContentBuild, FaultIsReportedWithItsFileAndLeavesTheContentAlone) {
         EXPECT_THAT(BuildError(), HasSubstr(message)) << "the failure was cached as a success";
         Remove(file);
     }
-    EXPECT_EQ(Outputs(), sound);
+    EXPECT_EQ(Outputs(), before);
 }
 
 } // namespace

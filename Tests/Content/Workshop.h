@@ -33,7 +33,7 @@ protected:
 
     // The name would be the undoing of a command that went through a shell.
     const Path root = mkdtemp((testing::TempDir() + "content; 'test' XXXXXX").data());
-    BuildSettings settings{root / "Assets", root / "Output", root / "Cache", root / "Round.ttf"};
+    BuildSettings settings{root / "Assets", root / "Output", root / "Cache", root / "Round.ttf", BORVANE_SOUND_FONT};
 };
 
 } // namespace Content

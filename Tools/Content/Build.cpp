@@ -6,6 +6,7 @@
 #include "Tools/Content/Drawing.h"
 #include "Tools/Content/Error.h"
 #include "Tools/Content/Jobs.h"
+#include "Tools/Content/Sound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,8 @@ public:
           cache(settings.cache, settings.toolVersion) {}
 
     std::vector<std::string> Run() {
+        QueueSounds("Music", SoundRole::Music);
+        QueueSounds("Effects", SoundRole::Effect);
         QueueDrawings();
         for (const JsonFolder& folder : JsonFolders) QueueJson(folder);
         jobs.Run();
@@ -78,6 +81,17 @@ private:
                 const std::string text = ReadFile(file);
                 cache.Results(relative, Digest().Add(text), [&](const Path&) { CheckJson(text); });
                 catalog.Add(folder.kind, file.stem(), relative, text);
+            });
+        }
+    }
+
+    void QueueSounds(const Path& folder, SoundRole role) {
+        for (const Path& file : FilesUnder(assets / "Sound" / folder)) {
+            if (!IsSound(file)) continue;
+            Claim("Sound", file.stem(), file);
+            jobs.Add(file, [this, role, file] {
+                const Path wav = BuildSound(file, role, settings.soundFont, cache);
+                catalog.Add("Sound", file.stem(), "Sound" / file.filename().replace_extension(".wav"), ReadFile(wav));
             });
         }
     }

@@ -12,6 +12,7 @@ struct BuildSettings {
     Path output;
     Path cache; ///< For intermediate files; outside the output.
     Path font;
+    Path soundFont;
     std::string toolVersion; ///< When it changes, everything is made afresh.
 };
 

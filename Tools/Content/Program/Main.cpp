@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app.add_option("--output", settings.output, "The content folder")->required();
     app.add_option("--cache", settings.cache, "A folder for intermediate files")->required();
     app.add_option("--font", settings.font, "The game's font")->required()->check(CLI::ExistingFile);
+    app.add_option("--sound-font", settings.soundFont, "The instruments")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {
