@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Statics.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace Engine {
+
+/// What a Runtime is handed. Whatever is passed by reference or pointer must outlive it.
+struct RuntimeOptions {
+    Clock& clock;
+    std::string identifier;
+    std::string version;
+    std::filesystem::path contentFolder;
+    std::filesystem::path dataFolder;
+    /// A folder that may hold newer content, or none.
+    std::filesystem::path updateFolder;
+    std::uint64_t seed = 0;
+    /// Whether the log goes to standard error.
+    bool echoLog = true;
+};
+
+/// One run of an app. It owns the scenes, the tasks and the state behind every static accessor, so that destroying it
+/// leaves nothing and another can follow. There is one at a time.
+class Runtime {
+public:
+    /// Throws when the content cannot be read or the data folder cannot be written.
+    explicit Runtime(const RuntimeOptions& options);
+    /// Quits first, unless that has been done.
+    ~Runtime();
+
+    /// Hands over an outside service, which Service<Interface>() then gives.
+    template <class Interface>
+    Interface& Provide(std::shared_ptr<Interface> service) {
+        return Statics::Get().Add(std::move(service));
+    }
+
+    /// A hook runs once, after the first scene's objects have been created and before any of them starts.
+    void AddLoadHook(std::function<void()> hook);
+
+    /// Opens the first scene, if one is named, and runs the load hooks.
+    void Launch(std::string_view firstScene = {});
+
+    /// Runs one frame, `elapsed` seconds after the last.
+    void Frame(double elapsed);
+
+    void SetFocus(bool hasFocus);
+
+    /// Tells the components that the app quits.
+    void Quit();
+
+private:
+    struct Systems;
+
+    std::unique_ptr<Systems> systems;
+    std::vector<std::function<void()>> loadHooks;
+    bool hasFocus = true;
+    bool hasQuit = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Whole files, as strings of bytes. A failure throws a std::system_error that names the file.
+namespace Engine::Files {
+
+std::string Read(const std::filesystem::path& path);
+
+/// Puts new content in the file's place, so that a kill or a full disk at any moment leaves either the old or the new.
+/// Only the user can read the file.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// Likewise, and the old file becomes the backup once the new one is complete on disk.
+void Replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& backup);
+
+/// Creates the folder if need be, and makes sure that files can be written there.
+void PrepareFolder(const std::filesystem::path& folder);
+
+} // namespace Engine::Files

@@ -1,0 +1,64 @@
+#include "Engine/Assets/Assets.h"
+
+#include "Engine/Assets/AssetUpdates.h"
+#include "Tests/Support/RuntimeTest.h"
+
+namespace Engine {
+namespace {
+
+struct Prices {
+    static void Describe(TypeBuilder<Prices>& type) { type.Field("cat", &Prices::cat); }
+    int cat = 0;
+};
+
+std::string CatalogOf(std::string_view version, std::string_view file) {
+    return fmt::format(R"({{"version": "{}", "assets": [{{"kind": "Data", "key": "Prices", "files": ["{}"]}}]}})",
+                       version, file);
+}
+
+class KeyedAssets : public Testing::RuntimeTest {
+protected:
+    void Configure(RuntimeOptions& options) override {
+        folders.Write("installed/catalog.json", CatalogOf("1", "Tables/Prices.json"));
+        folders.Write("installed/Tables/Prices.json", R"({"cat": 5})");
+        options.contentFolder = folders / "installed";
+        options.updateFolder = folders / "newer";
+    }
+
+    Testing::TempFolder folders;
+};
+
+TEST_F(KeyedAssets, AreLoadedOnceAndOnlyByTheirKeys) {
+    EXPECT_EQ(Await(Assets::LoadAsync<Prices>("Prices")), Assets::Load<Prices>("Prices"));
+    EXPECT_EQ(Assets::LoadAll<Prices>("Tables").size(), 1u);
+    EXPECT_EQ(Assets::Find<Prices>("Tables/Prices.json"), nullptr);
+    EXPECT_THROWS_SAYING(Await(Assets::LoadAsync<Prices>("../installed/catalog")), "There is no Data");
+}
+
+TEST_F(KeyedAssets, ChangeOverOnceDownloadedAndAreNotDownloadedTwice) {
+    folders.Write("newer/catalog.json", CatalogOf("2", "Prices.json"));
+    folders.Write("newer/Prices.json", R"({"cat": 6})");
+
+    EXPECT_TRUE(Await(AssetUpdates::CheckForUpdate()));
+    EXPECT_THAT(Await(AssetUpdates::UpdateCatalog()), testing::ElementsAre("Prices"));
+    EXPECT_FALSE(Await(AssetUpdates::CheckForUpdate()));
+    EXPECT_EQ(Await(AssetUpdates::DownloadSize("Prices")), 10u);
+    EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 5);
+    Await(AssetUpdates::Download("Prices"));
+    EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 6);
+
+    Relaunch();
+    Await(AssetUpdates::UpdateCatalog());
+    EXPECT_EQ(Await(AssetUpdates::DownloadSize("Prices")), 0u);
+    EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 6);
+}
+
+TEST_F(KeyedAssets, CatalogueCannotPointOutsideItsFolder) {
+    for (const auto& catalog : {CatalogOf("2", "/etc/passwd"), CatalogOf("2", "a/../../x"), CatalogOf("../2", "x")}) {
+        folders.Write("newer/catalog.json", catalog);
+        EXPECT_THROWS_SAYING(Await(AssetUpdates::UpdateCatalog()), "expected a path inside the content folder");
+    }
+}
+
+} // namespace
+} // namespace Engine
