@@ -6,6 +6,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Input.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
@@ -25,6 +27,8 @@ struct Runtime::Systems {
     Random random{options.seed};
     Preferences preferences{options.dataFolder / "preferences.json"};
     Scheduler scheduler;
+    Screen screen{options.screenSize};
+    Input input;
 
     Assets assets{options.contentFolder};
     AssetUpdates assetUpdates{assets, options.updateFolder, options.dataFolder / "content"};
@@ -59,6 +63,7 @@ void Runtime::Frame(double elapsed) {
     Systems& s = *systems;
     s.time.BeginFrame(elapsed);
     s.world.StartNewComponents();
+    s.input.BeginFrame();
 
     while (s.time.TakePhysicsStep()) {
         s.world.Run(Phase::PhysicsStep);

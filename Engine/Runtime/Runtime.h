@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Statics.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;
     /// A folder that may hold newer content, or none.
     std::filesystem::path updateFolder;
+    IVec2 screenSize{1080, 1920};
     std::uint64_t seed = 0;
     /// Whether the log goes to standard error.
     bool echoLog = true;
