@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Backend {
+
+/// What a player has earned, under the names that it has on the wire.
+struct Progress {
+    int coin = 0;
+    /// The game shows it as diamonds. It is never below 0.
+    int money = 0;
+    int exp = 0;
+    int levelMapCurrent = 0;
+    int highRecord = 0;
+    /// The game's own save text, in Base64.
+    std::string gameData;
+    bool buyNoAds = false;
+    bool firstRewardAd = false;
+};
+
+} // namespace Backend

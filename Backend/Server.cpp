@@ -1,0 +1,130 @@
+#include "Backend/Server.h"
+
+#include "Backend/Handler.h"
+#include "Backend/Protocol/Envelope.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <set>
+#include <system_error>
+
+namespace Backend {
+
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+constexpr std::size_t Workers = 8;
+
+void Send(const Response& response, httplib::Response& out) {
+    out.status = response.status;
+    out.set_content(response.body, "application/json");
+}
+
+/// Leaves the library nothing to do with a body but hand it over.
+void Simplify(httplib::Request& request) {
+    request.headers.erase("Content-Type");
+    // Without a length it would take all that comes until the client hangs up for the body.
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
+        request.set_header("Content-Length", "0");
+}
+
+} // namespace
+
+/// The library's own stop() waits seconds for a silent client, and does nothing if it comes before the listening
+/// thread has started. So this class keeps track of the sockets itself. Each connection carries one request.
+class Server::Listener : public httplib::Server {
+public:
+    explicit Listener(Responder responder) : respond(std::move(responder)) {
+        new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+        set_tcp_nodelay(true);
+        // The default, SO_REUSEPORT, would let a second back-end take half the requests of the first.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        set_error_handler([](const httplib::Request&, httplib::Response& out) {
+            if (out.body.empty()) Send(Failed(out.status, "The request cannot be served."), out);
+        });
+
+        Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(in, "", out); });
+        const auto readAndAnswer = std::bind_front(&Listener::ReadAndAnswer, this);
+        Post(".*", readAndAnswer);
+        Put(".*", readAndAnswer);
+    }
+
+    /// Gives the port that it got.
+    int Bind(int port) {
+        const int bound = port == 0 ? bind_to_any_port(Host) : bind_to_port(Host, port) ? port : -1;
+        if (bound < 0)
+            throw std::system_error(errno, std::generic_category(), fmt::format("Cannot listen on {}:{}", Host, port));
+        // With the library's backlog of 5, the rest of a burst of requests would be held up for a second.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+
+    /// Makes every wait for a connection or a request fail. Their threads then close the sockets.
+    void Interrupt() {
+        const std::scoped_lock lock(mutex);
+        interrupted = true;
+        shutdown(svr_sock_, SHUT_RDWR);
+        for (const socket_t socket : connections) shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const auto serve = [this](httplib::Stream& stream) {
+            bool closed = false;
+            return process_request(stream, true, closed, Simplify);
+        };
+        const bool served = Admit(socket) && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
+                                                                                    write_timeout_sec_, 0, serve);
+        const std::scoped_lock lock(mutex);
+        connections.erase(socket);
+        close(socket);
+        return served;
+    }
+
+    bool Admit(socket_t socket) {
+        const std::scoped_lock lock(mutex);
+        connections.insert(socket);
+        return !interrupted;
+    }
+
+    void ReadAndAnswer(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) const {
+        std::string body;
+        // An oversized body is read to its end, so that its sender gets to see the answer, but it is not kept whole.
+        const bool complete = read([&](const char* data, std::size_t size) {
+            if (body.size() <= MaxBodySize) body.append(data, size);
+            return true;
+        });
+        if (complete)
+            Answer(in, std::move(body), out);
+        else
+            Send(Failed(400, "The body is incomplete."), out);
+    }
+
+    void Answer(const httplib::Request& in, std::string body, httplib::Response& out) const {
+        Send(respond({in.method, in.path, in.get_header_value("Authorization"), std::move(body)}), out);
+    }
+
+    Responder respond;
+    std::mutex mutex;
+    std::set<socket_t> connections;
+    bool interrupted = false;
+};
+
+Server::Server(Handler& handler, int port) : Server(std::bind_front(&Handler::Handle, &handler), port) {}
+
+Server::Server(Responder respond, int port)
+    : listener(std::make_unique<Listener>(std::move(respond))),
+      address(fmt::format("http://{}:{}", Host, listener->Bind(port))),
+      thread([this] { listener->listen_after_bind(); }) {}
+
+Server::~Server() {
+    listener->Interrupt();
+    thread.join();
+}
+
+} // namespace Backend

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Backend/Storage/Records.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace Backend {
+
+/// Everything that the back-end remembers, and the only place with SQL. It serves one thread at a time.
+class Database {
+public:
+    /// Opens or creates the file. With an empty path, the database lives in memory.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    /// Keeps the changes that `work` makes if it returns true, and none of them if it returns false or throws.
+    void Transact(const std::function<bool()>& work);
+
+    std::optional<Account> FindAccount(const std::string& id) const;
+    /// Of the accounts with this advertising id, the one that logged in last. An empty package id stands for any.
+    std::optional<Account> FindAccountByAdsId(const std::string& adsId, const std::string& gamePackageId) const;
+    void Save(const Account& account);
+
+    std::optional<View> FindView(const std::string& id) const;
+    std::optional<View> OldestUnpaidView(const std::string& accountId) const;
+    void Save(const View& view);
+
+    std::optional<Order> FindOrder(const std::string& id) const;
+    /// Each product once.
+    std::vector<std::string> ProductsBought(const std::string& accountId) const;
+    void Save(const Order& order);
+
+    std::optional<Time> CooldownStart(const std::string& accountId, const std::string& type) const;
+    void StartCooldown(const std::string& accountId, const std::string& type, Time now);
+
+    /// Notes that the account has done this offer. False if it had done so before.
+    bool AddOffer(const std::string& accountId, const std::string& network, const std::string& offerId);
+
+    /// Counts one more such event, for whoever looks into the database.
+    void Tally(const std::string& accountId, const std::string& event, const std::string& subject);
+
+private:
+    std::unique_ptr<SQLite::Database> connection;
+};
+
+} // namespace Backend

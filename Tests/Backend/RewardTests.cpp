@@ -1,0 +1,134 @@
+#include "Tests/Backend/Client.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* Gameplay = "gameplayCD_com.example.game";
+
+class Rewards : public Client {
+protected:
+    std::string ReportView(const std::string& viewId, const std::string& userId = "ads-1") {
+        return Report("view", {{"viewId", viewId}, {"userId", userId}, {"customData", "com.example.game"}});
+    }
+
+    void Watch(const Json& announcement) {
+        Ask("PUT", "/user/type-ads", announcement);
+        ASSERT_EQ(ReportView("view-" + std::to_string(++views)), "UPDATE_SUCCESS");
+    }
+
+    Json Collect() { return Ask("GET", "/user/reward"); }
+
+    int views = 0;
+};
+
+TEST_F(Rewards, OnlyAReportedViewIsPaidAndOnlyOnce) {
+    Ask("PUT", "/user/type-ads", {{"typeAds", 1}});
+    EXPECT_EQ(Collect()["isSuccess"], false);
+
+    EXPECT_EQ(ReportView("v1"), "UPDATE_SUCCESS");
+    EXPECT_EQ(Collect()["isSuccess"], true);
+    EXPECT_EQ(Collect()["isSuccess"], false);
+
+    Ask("PUT", "/user/type-ads", {{"typeAds", 1}});
+    EXPECT_EQ(ReportView("v1"), "ALREADY_REPORTED");
+    EXPECT_EQ(Collect()["isSuccess"], false);
+    EXPECT_EQ(Money(), 105);
+}
+
+TEST_F(Rewards, AReportMustBeSignedWithTheSharedKey) {
+    const std::string path = "/api/v1/partner/view";
+    const std::string body = R"({"viewId":"v1","userId":"ads-1","customData":"com.example.game"})";
+    // Made with `openssl dgst -sha256 -hmac secret`.
+    const std::string good = "Signature f3b1b1da522e5554799733795dc6d3c50ea931643c597303aa7841f45b2474b4";
+
+    const Request forgeries[] = {{"POST", path, "", body},
+                                 {"POST", path, "Bearer " + token, body},
+                                 {"POST", path, "Signature " + Sign("guess", path + "\n" + body), body},
+                                 {"POST", path, good, body + " "},
+                                 {"POST", "/api/v1/partner/offer", good, body}};
+    for (const Request& forgery : forgeries) EXPECT_EQ(handler->Handle(forgery).status, 401) << forgery.authorization;
+    EXPECT_EQ(Collect()["isSuccess"], false);
+
+    handler->Handle({"POST", path, good, body});
+    EXPECT_EQ(Collect()["isSuccess"], true);
+}
+
+TEST_F(Rewards, AViewGoesToThePlayerThatItNames) {
+    EXPECT_EQ(ReportView("v1", "stranger"), "UNKNOWN_USER");
+
+    const std::string standIn = Login({{"deviceId", "d2"}, {"adsId", nullptr}})["adsId"];
+    ReportView("v2", standIn);
+    now += 1s;
+    Login({{"gamePackageId", "com.example.other"}});
+    ReportView("v3");
+    EXPECT_EQ(Collect()["isSuccess"], false);
+
+    for (const Json& player : {Json{{"deviceId", "d1"}}, Json{{"deviceId", "d2"}, {"adsId", nullptr}}}) {
+        Login(player);
+        EXPECT_EQ(Collect()["isSuccess"], true);
+        EXPECT_EQ(Collect()["isSuccess"], false);
+    }
+}
+
+TEST_F(Rewards, ThePositionDecidesThePay) {
+    const struct {
+        int position;
+        int balance;
+        bool firstRewardAd;
+    } steps[] = {{0, 100, false}, {1, 105, false}, {2, 115, false}, {3, 125, true}, {3, 125, true}};
+    for (const auto& [position, balance, firstRewardAd] : steps) {
+        Watch({{"typeAds", position}, {"typeAdsCountdown", "_com.example.game"}});
+        EXPECT_EQ(Collect()["isSuccess"], true);
+        EXPECT_EQ(Money(), balance) << position;
+        EXPECT_EQ(User()["firstRewardAd"], firstRewardAd) << position;
+    }
+}
+
+TEST_F(Rewards, ACooldownStartsWithTheRewardAndRunsOut) {
+    Watch({{"typeAds", 0}, {"typeAdsCountdown", Gameplay}});
+    EXPECT_EQ(User()["adsCountdown"][Gameplay], 0);
+
+    const Json countdowns = Collect()["data"]["adsCountdown"];
+    EXPECT_EQ(countdowns[Gameplay], 30);
+    EXPECT_EQ(countdowns["doubleRewardCD_com.example.game"], 0);
+
+    const Time start = now;
+    const std::pair<std::chrono::milliseconds, int> moments[] = {{29'500ms, 1}, {30s, 0}, {99s, 0}, {-24h, 0}};
+    for (const auto& [elapsed, left] : moments) {
+        now = start + elapsed;
+        EXPECT_EQ(User()["adsCountdown"][Gameplay], left) << elapsed.count();
+    }
+}
+
+TEST_F(Rewards, AnUncollectedViewIsPaidButDoesNotConfirmTheNextAd) {
+    Watch({{"typeAds", 1}});
+    Ask("PUT", "/user/type-ads", {{"typeAds", 0}});
+    EXPECT_EQ(Money(), 105);
+    EXPECT_EQ(Collect()["isSuccess"], false);
+}
+
+TEST_F(Rewards, ARewardIsAcknowledgedOnceByItsOwner) {
+    Watch({{"typeAds", 1}});
+    const Json reward = {{"rewardId", Collect()["data"]["id"]}};
+    Login({{"deviceId", "d2"}});
+    EXPECT_EQ(Ask("POST", "/user/reward/received", reward)["isSuccess"], false);
+
+    Login();
+    EXPECT_EQ(Ask("POST", "/user/reward/received", reward)["data"]["coin"], 5);
+    EXPECT_EQ(Ask("POST", "/user/reward/received", reward)["isSuccess"], false);
+    EXPECT_EQ(Money(), 105);
+}
+
+TEST_F(Rewards, AnOfferIsCreditedOncePerWall) {
+    const auto offer = [&](const std::string& network, int amount) {
+        return Report("offer", {{"network", network}, {"offerId", "survey"}, {"userId", "ads-1"}, {"amount", amount}});
+    };
+    EXPECT_EQ(offer("tapJoy", -5), "BAD_REQUEST");
+    EXPECT_EQ(offer("tapJoy", 25), "UPDATE_SUCCESS");
+    EXPECT_EQ(offer("tapJoy", 25), "ALREADY_REPORTED");
+    EXPECT_EQ(offer("fyber", 30), "UPDATE_SUCCESS");
+    EXPECT_EQ(Money(), 155);
+}
+
+} // namespace
+} // namespace Backend
