@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/World.h"
@@ -27,6 +28,7 @@ struct Runtime::Systems {
     Random random{options.seed};
     Preferences preferences{options.dataFolder / "preferences.json"};
     Scheduler scheduler;
+    Http http{options.httpTransport, options.clock};
     Screen screen{options.screenSize};
     Input input;
 
@@ -70,6 +72,7 @@ void Runtime::Frame(double elapsed) {
         s.scheduler.Run(ResumePoint::PhysicsStep);
     }
 
+    s.http.Pump();
     s.world.Run(Phase::Update);
     s.scheduler.Run(ResumePoint::Update);
 
@@ -90,6 +93,31 @@ void Runtime::SetFocus(bool value) {
 void Runtime::Quit() {
     if (std::exchange(hasQuit, true)) return;
     systems->world.AnnounceQuit();
+    Preferences::Save();
+    if (systems->options.httpTransport) FinishRequests();
+}
+
+void Runtime::FinishRequests() {
+    constexpr double Patience = 2, PollInterval = 0.01;
+    // A task may let a frame or two pass before its next request. These frames take no time.
+    constexpr int QuietFrames = 3;
+
+    Systems& s = *systems;
+    const Clock& clock = s.options.clock;
+    // The game has been saved, and must not play on.
+    Time::SetScale(0);
+
+    const double deadline = clock.Uptime() + Patience;
+    for (int quiet = 0; quiet < QuietFrames && clock.Uptime() < deadline;) {
+        const double start = clock.Uptime();
+        const bool waiting = Http::InFlight() > 0;
+        if (waiting) s.http.Idle(PollInterval);
+        s.time.BeginFrame(clock.Uptime() - start);
+        s.http.Pump();
+        s.scheduler.Run(ResumePoint::Update);
+        s.scheduler.Run(ResumePoint::EndOfFrame);
+        quiet = waiting || Http::InFlight() > 0 ? 0 : quiet + 1;
+    }
     Preferences::Save();
 }
 

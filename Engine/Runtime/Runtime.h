@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class HttpTransport;
+
 /// What a Runtime is handed. Whatever is passed by reference or pointer must outlive it.
 struct RuntimeOptions {
     Clock& clock;
@@ -22,6 +24,8 @@ struct RuntimeOptions {
     std::uint64_t seed = 0;
     /// Whether the log goes to standard error.
     bool echoLog = true;
+    /// Without one, every request is a connection error.
+    HttpTransport* httpTransport = nullptr;
 };
 
 /// One run of an app. It owns the scenes, the tasks and the state behind every static accessor, so that destroying it
@@ -50,11 +54,13 @@ public:
 
     void SetFocus(bool hasFocus);
 
-    /// Tells the components that the app quits.
+    /// Tells the components that the app quits, and gives the requests in flight up to 2 s to finish.
     void Quit();
 
 private:
     struct Systems;
+
+    void FinishRequests();
 
     std::unique_ptr<Systems> systems;
     std::vector<std::function<void()>> loadHooks;
