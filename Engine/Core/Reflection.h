@@ -134,6 +134,8 @@ const Type& TypeOf() {
         Type made{.name = TypeName<T>()};
         made.toValue = [](const void* object) { return ToValue(*static_cast<const T*>(object)); };
         if constexpr (requires { &Codec<T>::Read; }) {
+            if constexpr (std::semiregular<T>)
+                made.make = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
             made.read = [](void* object, const JsonNode& node, const ReadContext& context) {
                 ReadValue(*static_cast<T*>(object), node, context);
             };

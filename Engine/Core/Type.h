@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -59,6 +60,8 @@ struct Type {
     std::vector<Method> methods;
     std::span<const Enumerator> enumerators;
 
+    /// Null for a type that is no plain value, such as a component.
+    std::shared_ptr<void> (*make)() = nullptr;
     void (*read)(void* object, const JsonNode& node, const ReadContext& context) = nullptr;
     void (*write)(const void* object, JsonWriter& writer) = nullptr;
     void (*copy)(void* to, const void* from, const CloneMap& clones) = nullptr;

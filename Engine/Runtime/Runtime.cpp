@@ -1,5 +1,7 @@
 #include "Engine/Runtime/Runtime.h"
 
+#include "Engine/Animation/Playback.h"
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/AssetUpdates.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Application.h"
@@ -35,6 +37,9 @@ struct Runtime::Systems {
     Assets assets{options.contentFolder};
     AssetUpdates assetUpdates{assets, options.updateFolder, options.dataFolder / "content"};
 
+    Tweens tweens;
+    Playback playback;
+
     Statics statics;
     World world;
 };
@@ -42,6 +47,7 @@ struct Runtime::Systems {
 Runtime::Runtime(const RuntimeOptions& options) {
     Files::PrepareFolder(options.dataFolder);
     systems.reset(new Systems{options});
+    RegisterAnimationComponents();
 }
 
 Runtime::~Runtime() {
@@ -75,9 +81,12 @@ void Runtime::Frame(double elapsed) {
     s.http.Pump();
     s.world.Run(Phase::Update);
     s.scheduler.Run(ResumePoint::Update);
+    s.tweens.Advance();
+    s.playback.Advance();
 
     s.world.Run(Phase::LateUpdate);
     s.scheduler.Run(ResumePoint::EndOfFrame);
+    s.playback.ShowNewClips();
 
     s.world.FreeDestroyed();
     Preferences::Save();
