@@ -19,7 +19,7 @@ void Skeleton::SetAnimation(std::string_view name, bool looping) {
 }
 
 void Skeleton::QueueAnimation(std::string_view name, bool looping) {
-    if (!CurrentClip() || HasEnded()) return SetAnimation(name, looping);
+    if (!CurrentClip() || (HasEnded() && queue.empty())) return SetAnimation(name, looping);
     if (const Clip* found = ClipNamed(name)) queue.push_back({found, looping});
 }
 
