@@ -9,6 +9,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/World.h"
@@ -37,6 +38,7 @@ struct Runtime::Systems {
     Assets assets{options.contentFolder};
     AssetUpdates assetUpdates{assets, options.updateFolder, options.dataFolder / "content"};
 
+    Physics physics;
     Tweens tweens;
     Playback playback;
 
@@ -48,6 +50,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Files::PrepareFolder(options.dataFolder);
     systems.reset(new Systems{options});
     RegisterAnimationComponents();
+    RegisterPhysicsComponents();
 }
 
 Runtime::~Runtime() {
@@ -74,8 +77,10 @@ void Runtime::Frame(double elapsed) {
     s.input.BeginFrame();
 
     while (s.time.TakePhysicsStep()) {
+        s.physics.BeginStep();
         s.world.Run(Phase::PhysicsStep);
         s.scheduler.Run(ResumePoint::PhysicsStep);
+        s.physics.Step();
     }
 
     s.http.Pump();
