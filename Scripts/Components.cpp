@@ -1,12 +1,15 @@
 #include "Scripts/Components.h"
 
 #include "Engine/Scene/World.h"
+#include "Scripts/EventSystem/EventDispatcher.h"
+#include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/ObjectPool/PooledObject.h"
+#include "Scripts/SaveGame/GameSave.h"
 
 namespace Borvane {
 
 void RegisterComponents() {
-    World::Register<PooledObject>();
+    World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave>();
 }
 
 } // namespace Borvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scripts/Borvane.h"
 #include "Scripts/Components.h"
+#include "Scripts/Managers/DataTableManager.h"
 #include "Tests/Support/RuntimeTest.h"
 
 namespace Borvane {
@@ -10,6 +10,12 @@ namespace Borvane {
 class GameTest : public Testing::RuntimeTest {
 protected:
     void Prepare() override { RegisterComponents(); }
+
+    /// The catalogue and the game's own tables, as at start-up.
+    void LoadTables() {
+        Await(KeyedAssetManager::I().DoInialize());
+        Await(DataTableManager::I().DoInitialize());
+    }
 };
 
 } // namespace Borvane

@@ -1,0 +1,27 @@
+#include "Scripts/SaveGame/ApartmentRoomData.h"
+
+#include "Scripts/Utilities/TimeUtilities.h"
+
+namespace Borvane {
+
+void ApartmentRoomData::Describe(TypeBuilder<ApartmentRoomData>& type) {
+    type.Field("isCompleted", &ApartmentRoomData::isCompleted)
+        .Field("level", &ApartmentRoomData::level)
+        .Field("apartmentDataId", &ApartmentRoomData::apartmentDataId)
+        .Field("brickCount", &ApartmentRoomData::brickCount)
+        .Field("lastRewardTime", &ApartmentRoomData::lastRewardTime)
+        .Field("storeIdList", &ApartmentRoomData::storeIdList);
+}
+
+void ApartmentRoomData::UpdateLastRewardTime() {
+    lastRewardTime = Utilities::GetUnixTimestamp();
+}
+
+double ApartmentRoomData::TotalSeconds() const {
+    constexpr double Longest = 18 * 60 * 60;
+    // In floating point, since a stored time can be anything.
+    const double elapsed = static_cast<double>(Utilities::GetUnixTimestamp()) - static_cast<double>(lastRewardTime);
+    return std::min(elapsed / 1000, Longest);
+}
+
+} // namespace Borvane
