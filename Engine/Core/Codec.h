@@ -137,6 +137,10 @@ struct Codec<std::optional<T>> {
         if (node.IsNull()) return value.reset();
         ReadValue(value ? *value : value.emplace(), node, context);
     }
+    static void Write(const std::optional<T>& value, JsonWriter& writer) {
+        if (!value) return writer.Null();
+        WriteValue(*value, writer);
+    }
 };
 
 template <class T>

@@ -27,7 +27,9 @@ JsonNode JsonNode::Parse(std::string_view text, std::string source) {
         const auto document = std::make_shared<const Document>(Document{source, Json::parse(text, limitDepth)});
         return {document, document->root, "", ""};
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
+        // The message ends by quoting the text, which may hold a secret; its line and column say enough.
+        std::string_view message = error.what();
+        message = message.substr(0, message.find("; last read"));
         throw ContentError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
     }
 }
@@ -110,6 +112,10 @@ std::optional<JsonNode> JsonNode::Find(std::string_view member) const {
     const auto found = value->find(member);
     if (found == value->end()) return std::nullopt;
     return Member(member, *found);
+}
+
+std::string JsonNode::Text() const {
+    return value->dump();
 }
 
 void JsonNode::Fail(std::string_view problem) const {

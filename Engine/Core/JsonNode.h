@@ -46,6 +46,9 @@ public:
     /// The name of this member in its object.
     const std::string& Key() const { return key; }
 
+    /// The value as JSON, without spaces.
+    std::string Text() const;
+
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -14,6 +14,9 @@ public:
     void Number(float value);
     void Number(double value);
     void String(std::string_view value);
+    void Null() { Append("null"); }
+    /// A value that is JSON already.
+    void Raw(std::string_view json) { Append(json); }
 
     void BeginArray() { Append("["); }
     void EndArray() { text += ']'; }
