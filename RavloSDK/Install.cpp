@@ -1,0 +1,35 @@
+#include "RavloSDK/Install.h"
+
+#include "Engine/Scene/World.h"
+#include "RavloSDK/Analytics/RavloFireBaseInit.h"
+#include "RavloSDK/Modules/AdvertiseIdManager.h"
+#include "RavloSDK/Modules/DomainGameConfig.h"
+#include "RavloSDK/Modules/RavloConfig.h"
+#include "RavloSDK/Modules/RavloCore.h"
+#include "RavloSDK/Modules/ShowHideAds.h"
+#include "RavloSDK/Networld/RavloHttpSupport.h"
+
+namespace Ravlo {
+namespace {
+
+void Apply(const SettingsOverrides& overrides) {
+    if (overrides.backend) {
+        // Every path brings its own slash.
+        const std::string address = overrides.backend->substr(0, overrides.backend->find_last_not_of('/') + 1);
+        Assets::Load<DomainGameConfig>("DomainGameConfig")->DomainConfig().prdDomain = address;
+    }
+    if (overrides.isDebugMode) RavloConfig::Instance()->isDebugMode = *overrides.isDebugMode;
+    if (overrides.isFakeServer) RavloConfig::Instance()->isFakeServer = *overrides.isFakeServer;
+}
+
+} // namespace
+
+void Install(Runtime& runtime, const SettingsOverrides& overrides) {
+    Apply(overrides);
+
+    World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
+    runtime.AddLoadHook(&RavloCore::LoadHook);
+    runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
+}
+
+} // namespace Ravlo

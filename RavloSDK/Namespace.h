@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace Ravlo {
+using namespace Engine;
+} // namespace Ravlo

@@ -1,0 +1,202 @@
+#include "Engine/Core/Time.h"
+#include "RavloSDK/Modules/DataSave.h"
+#include "Tests/SdkSupport/SdkTest.h"
+
+#include <climits>
+
+namespace Ravlo {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using Backend::Fault;
+using Engine::Ref;
+
+constexpr const char* MoneyPath = "/api/v1/user/money";
+
+class Sync : public Testing::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        user = LogIn();
+        user->onChangeMoney += [this](int money) { balances.push_back(money); };
+        requests.clear();
+    }
+
+    Ref<RavloUser> user;
+    std::vector<int> balances;
+};
+
+TEST_F(Sync, ChangesGoUpTogetherAMinuteAfterTheFirst) {
+    Time::SetScale(0);
+    user->SetCoin(5);
+    RunFor(10);
+    user->SetExp(6);
+    RunFor(49.5);
+    EXPECT_THAT(requests, IsEmpty());
+    RunFor(75);
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_THAT(requests[0].body, StartsWith(R"({"coin":5,"exp":6,)"));
+
+    user->SetCoin(7);
+    RunFor(61);
+    EXPECT_THAT(requests, SizeIs(2));
+}
+
+TEST_F(Sync, EachValueIsStoredAndAnnouncedOnItsOwn) {
+    std::vector<std::string> events;
+    const auto record = [&](std::string name) {
+        return [&events, name](const auto& value) {
+            events.push_back(fmt::format("{} {} {}", name, value, DataSave::GetString(name)));
+        };
+    };
+    user->onChangeCoin += record("Coin");
+    user->onChangeExp += record("Exp");
+    user->onChangeLevelMapCurrent += record("LevelMapCurrent");
+    user->onChangeHighRecord += record("HighRecord");
+    user->onChangeGameData += record("GameData");
+
+    for (const auto& task : {user->AddCoinAsync(0), user->AddExpAsync(2), user->AddExpAsync(INT_MAX),
+                             user->SetLevelMapCurrentAsync(3), user->SetLevelMapCurrentAsync(4),
+                             user->SetHighRecordAsync(9), user->SetHighRecordAsync(8), user->SaveDataAsync("x")})
+        EXPECT_TRUE(task.Result().isSuccess);
+    EXPECT_THAT(events, ElementsAre("Coin 0 0", "Exp 2 2", "Exp 2147483647 2147483647", "LevelMapCurrent 3 3",
+                                    "LevelMapCurrent 7 7", "HighRecord 9 9", "HighRecord 8 8", "GameData x x"));
+}
+
+TEST_F(Sync, AHandlerThatThrowsGivesAFailedResult) {
+    user->onChangeCoin += [](int) { throw std::runtime_error("broken"); };
+    EXPECT_EQ(user->AddCoinAsync(1).Result().code, "broken");
+    EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(Sync, TheSameValuesAreSentOnce) {
+    user->SetCoin(5);
+    const auto first = user->SaveAllAsync();
+    EXPECT_EQ(user->SaveAllAsync().Result().ToString(),
+              "ResultRequest { isSuccess = True, code = UPDATE_DUPLICATE, message = , coin = 5, exp = 0 }");
+    EXPECT_EQ(Await(first).code, "UPDATE_SUCCESS");
+    EXPECT_EQ(Await(user->SaveAllAsync()).code, "UPDATE_DUPLICATE");
+    EXPECT_THAT(requests, SizeIs(1));
+}
+
+TEST_F(Sync, AnUploadThatFailedIsSentByTheNextSave) {
+    for (const Fault::Kind kind : {Fault::Fail, Fault::Refuse, Fault::Substitute, Fault::Truncate}) {
+        SCOPED_TRACE(kind);
+        user->SetCoin(user->Coin() + 1);
+        backend->Inject({.kind = kind, .body = "<html>"});
+        EXPECT_FALSE(Await(user->SaveAllAsync()).isSuccess);
+        EXPECT_EQ(Await(user->SaveAllAsync()).code, "UPDATE_SUCCESS");
+    }
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+}
+
+TEST_F(Sync, TheOldValuesAreSentAgainAfterAnUploadWhoseAnswerWasLost) {
+    user->SetCoin(5);
+    backend->Inject({.kind = Fault::Truncate});
+    Await(user->SaveAllAsync());
+    user->SetCoin(0);
+    EXPECT_EQ(Await(user->SaveAllAsync()).code, "UPDATE_SUCCESS");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(Sync, AnUploadIsNotUndoneByTheLoginThatItNeeded) {
+    user->SetHighRecord(40);
+    user->SetGameData("tower");
+    clock.Shift(25h);
+    EXPECT_TRUE(Await(user->SaveAllAsync()).isSuccess);
+    EXPECT_EQ(user->HighRecord(), 40);
+    RunFor(61);
+
+    Relaunch();
+    EXPECT_EQ(LogIn().HighRecord(), 40);
+    EXPECT_EQ(RavloSupport::GetUser()->GameData(), "tower");
+}
+
+TEST_F(Sync, AChangeDuringAnUploadIsKept) {
+    user->SetCoin(5);
+    const auto upload = user->SaveAllAsync();
+    user->SetCoin(6);
+    Await(upload);
+    EXPECT_EQ(user->Coin(), 6);
+}
+
+TEST_F(Sync, MoneyChangesOnlyWhenTheBackendAgrees) {
+    EXPECT_FALSE(Await(user->UseMoneyAsync(11)).isSuccess);
+    EXPECT_FALSE(Await(user->UseMoneyAsync(-1)).isSuccess);
+    EXPECT_FALSE(Await(user->AddMoneyAsync(-1)).isSuccess);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Không đủ money", "money không thể truyền số âm", "money không thể truyền số âm"));
+    EXPECT_THAT(requests, IsEmpty());
+
+    for (const Fault::Kind kind : {Fault::Fail, Fault::Refuse, Fault::Substitute}) {
+        backend->Inject({.kind = kind, .body = "[]"});
+        EXPECT_FALSE(Await(user->UseMoneyAsync(1)).isSuccess);
+    }
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+
+    EXPECT_TRUE(Await(user->UseMoneyAsync(10)).isSuccess);
+    EXPECT_TRUE(Await(user->AddMoneyAsync(3)).isSuccess);
+    EXPECT_TRUE(Await(user->GetMoneyAsync()).isSuccess);
+    EXPECT_THAT(balances, ElementsAre(0, 3, 3));
+}
+
+TEST_F(Sync, ABadAnswerLeavesTheBalanceAlone) {
+    for (const char* answer :
+         {R"({"isSuccess": false, "data": 0})", R"({"isSuccess": true})", R"({"isSuccess": true, "data": null})"}) {
+        AnswerNext(MoneyPath, answer);
+        EXPECT_FALSE(Await(user->GetMoneyAsync()).isSuccess) << answer;
+    }
+    AnswerNext(MoneyPath, R"({"isSuccess": true, "data": {"money": 0}})");
+    EXPECT_THROWS_SAYING(Await(user->GetMoneyAsync()), "data: expected a whole number");
+    EXPECT_EQ(user->Money(), 10);
+    EXPECT_THAT(balances, IsEmpty());
+}
+
+TEST_F(Sync, AnAccountThatBeganOfflineShowsItsNewBalance) {
+    Relaunch();
+    backend->Inject({});
+    Await(RavloSupport::LoginAsync());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    user = RavloSupport::GetUser();
+
+    EXPECT_TRUE(Await(user->UseMoneyAsync(4)).isSuccess);
+    EXPECT_EQ(user->Money(), 6);
+    AnswerNext(MoneyPath, R"({"isSuccess": true, "data": 25})");
+    Await(user->GetMoneyAsync());
+    EXPECT_EQ(user->Money(), 25);
+}
+
+TEST_F(Sync, RegainingFocusReloadsTheBalanceOfAnAccount) {
+    const auto leaveAndReturn = [&] {
+        runtime->SetFocus(false);
+        runtime->SetFocus(true);
+        RunFrames(3);
+    };
+    leaveAndReturn();
+    EXPECT_THAT(TakeRequests(), ElementsAre("GET /api/v1/user/money"));
+    Relaunch();
+    leaveAndReturn();
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(Sync, WinsShowAfterTheNextLoad) {
+    for (const bool isWin : {true, false, false}) EXPECT_TRUE(Await(user->SetWinLoseAsync(isWin)).isSuccess);
+    EXPECT_EQ(user->Win(), 0);
+    Await(RavloSupport::RefreshUserAsync());
+    EXPECT_EQ(std::pair(user->Win(), user->Lose()), std::pair(1, 2));
+}
+
+TEST_F(Sync, ResetKeepsOnlyTheBestScore) {
+    for (const auto set :
+         {&RavloUser::SetCoin, &RavloUser::SetExp, &RavloUser::SetLevelMapCurrent, &RavloUser::SetHighRecord})
+        (*user.*set)(9);
+    user->SetGameData("tower");
+    Await(user->ResetData());
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0].body, R"({"money":-10})");
+    EXPECT_EQ(requests[1].body, R"({"coin":0,"exp":0,"levelMapCurrent":0,"highRecord":9,"gameData":""})");
+}
+
+} // namespace
+} // namespace Ravlo
