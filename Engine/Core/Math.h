@@ -20,6 +20,11 @@ inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
     return matrix * Vec4(point, 1);
 }
 
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 /// An axis-aligned rectangle from its lower-left to its upper-right corner.
 struct Rect {
     Vec2 min{0};

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Color.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Render/Batch.h"
 
 namespace Engine {
 
@@ -10,10 +9,23 @@ struct Sprite;
 /// Collects what a frame draws, from back to front, in as few batches as keep that order.
 class Painter {
 public:
+    /// A corner of a triangle, and its place on the sprite in fractions of that sprite's size.
+    struct Corner {
+        Vec3 position;
+        Vec2 onSprite;
+    };
+
+    /// Forgets what was drawn, the transform and the clip.
+    void Begin(IVec2 screenSize);
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
     /// Takes the coordinates of what follows to screen pixels, after the division by w.
-    void SetTransform(const Mat4& toScreen);
+    void SetTransform(const Mat4& toScreen) { transform = toScreen; }
+    const Mat4& GetTransform() const { return transform; }
     /// Nothing that follows is drawn outside this part of the screen.
-    void SetClip(const Rect& screenArea);
+    void SetClip(const Rect& screenArea) { clip = screenArea.Intersection(screen); }
+    /// False when nothing drawn in the area would be seen.
+    bool CanShow(const Rect& area) const;
 
     /// Stretches a part of the sprite, given in fractions of its size, over the area.
     void Draw(const Sprite& sprite, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
@@ -21,6 +33,26 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& area, Color color, float borderScale);
     /// Like Draw, for a part that may reach beyond 0 to 1 on any side: the sprite repeats.
     void DrawTiled(const Sprite& sprite, const Rect& area, Color color, const Rect& part);
+    /// Without a sprite it is plain.
+    void DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& corners, Color color);
+
+private:
+    /// A corner before the division by w.
+    struct Projected {
+        Vec4 position;
+        Vec2 onSprite;
+    };
+
+    std::array<Projected, 4> Project(const Rect& area, const Rect& part) const;
+    void Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color);
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+
+    Rect screen;
+    Rect clip;
+    Mat4 transform{1};
+    /// Those beyond the count are kept for their memory.
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
 };
 
 } // namespace Engine

@@ -10,6 +10,11 @@ class Texture;
 struct Sprite {
     /// By "Atlas/Name". Throws a ContentError when there is no such sprite.
     static Asset<Sprite> Load(std::string_view path);
+    /// Null when there is no such sprite.
+    static Asset<Sprite> Find(std::string_view path);
+
+    /// Where a picture of this size lies when the sprite's pivot is at the origin.
+    Rect AroundPivot(Vec2 shownSize) const { return Rect::FromSize(-pivot * shownSize, shownSize); }
 
     std::string name;
     Vec2 size{0};
@@ -20,7 +25,7 @@ struct Sprite {
     float pixelsPerUnit = 1;
 
     std::shared_ptr<Texture> texture;
-    /// Its place on the texture, in full-size pixels.
+    /// Its place on the texture, in full-size pixels from the upper-left corner.
     Rect area;
 };
 

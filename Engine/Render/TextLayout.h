@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Engine/Render/TextStyle.h"
+#include "Engine/Render/Typesetter.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -16,6 +17,35 @@ public:
 
     /// Draws under the painter's transform, with glyphs made for the size at which they appear on the screen.
     void Draw(Painter& painter, std::string_view text, const TextStyle& style, const Rect& box, float opacity);
+
+    /// An area that holds all that Draw would draw.
+    Rect Extent(std::string_view text, const TextStyle& style, const Rect& box);
+
+private:
+    /// What a block was set from, and the block.
+    struct Setting {
+        bool IsFor(std::string_view newText, const TextStyle& newStyle, Vec2 newRoom) const;
+
+        std::string text;
+        TextStyle style;
+        Vec2 room;
+        TextBlock block;
+    };
+
+    /// How the text was last drawn, from which it is told whether it is in motion.
+    struct Showing {
+        std::int64_t frame = -1;
+        Mat4 toScreen{0};
+        /// Pixels per unit: on the screen, and those that the glyphs were made for.
+        float scale = 0;
+        float glyphScale = 0;
+    };
+
+    const TextBlock& Fitted(std::string_view text, const TextStyle& style, Vec2 room);
+
+    std::optional<Setting> measured;
+    std::optional<Setting> fitted;
+    Showing shown;
 };
 
 } // namespace Engine

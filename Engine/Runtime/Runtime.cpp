@@ -12,6 +12,9 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
@@ -32,7 +35,7 @@ struct Runtime::Systems {
     Preferences preferences{options.dataFolder / "preferences.json"};
     Scheduler scheduler;
     Http http{options.httpTransport, options.clock};
-    Screen screen{options.screenSize};
+    Screen screen{options.display ? options.display->Size() : options.screenSize};
     Input input;
 
     Assets assets{options.contentFolder};
@@ -41,6 +44,9 @@ struct Runtime::Systems {
     Physics physics;
     Tweens tweens;
     Playback playback;
+
+    Renderer renderer{options.display};
+    DrawList drawList;
 
     Statics statics;
     World world;
@@ -51,6 +57,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     systems.reset(new Systems{options});
     RegisterAnimationComponents();
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
 }
 
 Runtime::~Runtime() {
@@ -71,6 +78,11 @@ void Runtime::Launch(std::string_view firstScene) {
 }
 
 void Runtime::Frame(double elapsed) {
+    Simulate(elapsed);
+    if (systems->options.display) Draw();
+}
+
+void Runtime::Simulate(double elapsed) {
     Systems& s = *systems;
     s.time.BeginFrame(elapsed);
     s.world.StartNewComponents();
@@ -95,6 +107,23 @@ void Runtime::Frame(double elapsed) {
 
     s.world.FreeDestroyed();
     Preferences::Save();
+}
+
+void Runtime::Draw() {
+    Paint();
+    systems->renderer.Present();
+}
+
+Bitmap Runtime::Screenshot() {
+    Paint();
+    return systems->renderer.Capture();
+}
+
+void Runtime::Paint() {
+    Systems& s = *systems;
+    const Ref<Camera> camera = Camera::Main();
+    Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0});
+    s.drawList.Draw(painter);
 }
 
 void Runtime::SetFocus(bool value) {

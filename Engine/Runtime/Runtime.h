@@ -3,12 +3,14 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Statics.h"
+#include "Engine/Platform/Bitmap.h"
 
 #include <filesystem>
 #include <functional>
 
 namespace Engine {
 
+class Display;
 class HttpTransport;
 
 /// What a Runtime is handed. Whatever is passed by reference or pointer must outlive it.
@@ -20,12 +22,15 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;
     /// A folder that may hold newer content, or none.
     std::filesystem::path updateFolder;
+    /// Where there is no display.
     IVec2 screenSize{1080, 1920};
     std::uint64_t seed = 0;
     /// Whether the log goes to standard error.
     bool echoLog = true;
     /// Without one, every request is a connection error.
     HttpTransport* httpTransport = nullptr;
+    /// Without one, frames draw nothing.
+    Display* display = nullptr;
 };
 
 /// One run of an app. It owns the scenes, the tasks and the state behind every static accessor, so that destroying it
@@ -51,6 +56,12 @@ public:
 
     /// Runs one frame, `elapsed` seconds after the last.
     void Frame(double elapsed);
+    /// A frame without its drawing.
+    void Simulate(double elapsed);
+    /// Makes the picture of things as they stand, and shows it if there is a display.
+    void Draw();
+    /// Gives that picture instead of showing it. Throws without a display.
+    Bitmap Screenshot();
 
     void SetFocus(bool hasFocus);
 
@@ -60,6 +71,7 @@ public:
 private:
     struct Systems;
 
+    void Paint();
     void FinishRequests();
 
     std::unique_ptr<Systems> systems;

@@ -109,7 +109,19 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
 }
 
 int SceneObject::SiblingIndex() const {
-    return static_cast<int>(PositionOf(parent->children, this));
+    if (indexHint >= parent->ChildCount() || &parent->Child(indexHint) != this)
+        indexHint = static_cast<int>(PositionOf(parent->children, this));
+    return indexHint;
+}
+
+bool SceneObject::ComesBefore(const SceneObject& other) const {
+    const int deeperBy = Level() - other.Level();
+    const SceneObject *mine = this, *theirs = &other;
+    for (int level = deeperBy; level > 0; --level) mine = mine->parent;
+    for (int level = deeperBy; level < 0; ++level) theirs = theirs->parent;
+    if (mine == theirs) return deeperBy < 0;
+    while (mine->parent != theirs->parent) mine = mine->parent, theirs = theirs->parent;
+    return mine->SiblingIndex() < theirs->SiblingIndex();
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -174,6 +186,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap& clones) const {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->parent = this;
+    child->indexHint = ChildCount();
     return *children.emplace_back(std::move(child));
 }
 

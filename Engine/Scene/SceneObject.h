@@ -48,6 +48,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+    /// In the order of the hierarchy, where an object is followed by its children and then by its next sibling.
+    bool ComesBefore(const SceneObject& other) const;
 
     /// In "Panel/Close", each name is the nearest object of that name anywhere below the one before.
     Ref<SceneObject> Find(std::string_view path) const;
@@ -108,6 +110,7 @@ private:
         for (const auto& child : children) child->Collect(found);
     }
 
+    int Level() const { return parent ? parent->Level() + 1 : 0; }
     static std::unique_ptr<SceneObject> Make(std::string name);
     std::unique_ptr<SceneObject> CloneTree(CloneMap& clones) const;
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
@@ -121,6 +124,8 @@ private:
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// Where it last stood among its siblings, which may be thousands.
+    mutable int indexHint = 0;
     bool activeSelf = true;
     bool active = false;
     bool dying = false;

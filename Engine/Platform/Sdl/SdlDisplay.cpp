@@ -1,0 +1,185 @@
+#include "Engine/Platform/Sdl/SdlDisplay.h"
+
+#include "Engine/Platform/Sdl/Handle.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#ifdef BORVANE_SANITIZE
+// A graphics driver keeps memory in its globals, which looks leaked once it is unloaded. So it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
+namespace Engine {
+namespace {
+
+enum class Mode { Window, Offscreen };
+
+template <class T>
+T* Checked(T* made, std::string_view what) {
+    if (!made) throw std::runtime_error(fmt::format("Cannot create {}: {}", what, SDL_GetError()));
+    return made;
+}
+
+class Video {
+public:
+    explicit Video(Mode mode) {
+        if (mode == Mode::Offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        // Each press is to arrive once, as what it is.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+        // Without a desktop SDL falls back on a driver that shows nothing.
+        const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (started && (SDL_GetHint(SDL_HINT_VIDEODRIVER) || !IsUnseen(SDL_GetCurrentVideoDriver()))) return;
+        const std::string reason = started ? "no desktop was found" : SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open a window on: " + reason);
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+
+private:
+    static bool IsUnseen(std::string_view driver) {
+        return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    }
+};
+
+IVec2 FitToDesktop(IVec2 size) {
+    constexpr int TitleBar = 48;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const Vec2 room = Vec2(desktop.w, desktop.h - TitleBar) / Vec2(size);
+    return glm::max(glm::round(Vec2(size) * std::min({room.x, room.y, 1.f})), 1.f);
+}
+
+struct SdlTexture final : DisplayTexture {
+    SdlTexture(SDL_Renderer* renderer, IVec2 size)
+        : texture(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                          "a texture")) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+
+    void Write(IVec2 corner, const Bitmap& bitmap) override {
+        const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+        SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.size.x * sizeof(Pixel));
+    }
+
+    Handle<SDL_Texture, SDL_DestroyTexture> texture;
+};
+
+class SdlDisplay final : public Display {
+public:
+    SdlDisplay(Mode mode, const std::string& title, IVec2 wanted) : video(mode) {
+        const bool seen = mode == Mode::Window;
+        if (seen) wanted = FitToDesktop(wanted);
+        window.reset(Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x,
+                                              wanted.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI),
+                             "the window"));
+        renderer.reset(
+            Checked(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0), "the renderer"));
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        // Should the desktop resize the window after all, the picture and the pointer are scaled to fit.
+        SDL_RenderSetLogicalSize(renderer.get(), size.x, size.y);
+        SDL_StopTextInput();
+    }
+
+    IVec2 Size() const override { return size; }
+
+    int RefreshRate() const override {
+        SDL_DisplayMode mode;
+        return SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+    }
+
+    std::unique_ptr<DisplayTexture> CreateTexture(IVec2 textureSize) override {
+        return std::make_unique<SdlTexture>(renderer.get(), textureSize);
+    }
+
+    void Clear(Color color) override {
+        const Pixel bytes = color.ToBytes();
+        SDL_SetRenderDrawColor(renderer.get(), bytes[0], bytes[1], bytes[2], SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+    }
+
+    void Draw(const DisplayTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+        SDL_RenderGeometry(renderer.get(), texture ? static_cast<const SdlTexture*>(texture)->texture.get() : nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
+
+    Bitmap ReadPixels() override {
+        Bitmap bitmap(size);
+        const SDL_Rect area{0, 0, size.x, size.y};
+        if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                 size.x * sizeof(Pixel)) != 0)
+            throw std::runtime_error(fmt::format("Cannot read the picture: {}", SDL_GetError()));
+        return bitmap;
+    }
+
+    void Present() override { SDL_RenderPresent(renderer.get()); }
+
+    std::optional<DisplayEvent> NextEvent() override {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (auto translated = Translate(event)) return translated;
+        return std::nullopt;
+    }
+
+private:
+    using Kind = PointerEvent::Kind;
+
+    std::optional<DisplayEvent> Translate(const SDL_Event& event) const {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return Mouse(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x,
+                         event.button.y);
+        case SDL_MOUSEMOTION: return Mouse(Kind::Move, event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN: return Finger(Kind::Press, event.tfinger);
+        case SDL_FINGERMOTION: return Finger(Kind::Move, event.tfinger);
+        case SDL_FINGERUP: return Finger(Kind::Release, event.tfinger);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusEvent{true};
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusEvent{false};
+            return std::nullopt;
+        case SDL_QUIT: return QuitEvent{};
+        default: return std::nullopt;
+        }
+    }
+
+    PointerEvent Mouse(Kind kind, int x, int y) const { return {kind, Vec2(x, size.y - y)}; }
+
+    PointerEvent Finger(Kind kind, const SDL_TouchFingerEvent& touch) const {
+        return {kind, Vec2(touch.x, 1 - touch.y) * Vec2(size), touch.fingerId};
+    }
+
+    Video video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    IVec2 size{0};
+};
+
+} // namespace
+
+std::unique_ptr<Display> OpenWindow(const std::string& title, IVec2 size) {
+    return std::make_unique<SdlDisplay>(Mode::Window, title, size);
+}
+
+std::unique_ptr<Display> OpenOffscreen(IVec2 size) {
+    return std::make_unique<SdlDisplay>(Mode::Offscreen, "", size);
+}
+
+} // namespace Engine

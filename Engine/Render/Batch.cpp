@@ -1,0 +1,43 @@
+#include "Engine/Render/Batch.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+float AreaOf(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+/// Whether one rectangle stands in well for both, as it does for the letters of a line or the slices of a panel.
+bool AreNeighbours(const Rect& a, const Rect& b) {
+    constexpr float Waste = 1.2f;
+    return AreaOf(a.Union(b)) <= (AreaOf(a) + AreaOf(b)) * Waste;
+}
+
+} // namespace
+
+void Batch::Reset(std::shared_ptr<Texture> newTexture) {
+    texture = std::move(newTexture);
+    vertices.clear();
+    indices.clear();
+    covered.clear();
+}
+
+void Batch::Add(std::span<const Vertex> polygon, const Rect& bounds) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    for (int corner = first + 2; corner < std::ssize(vertices); ++corner)
+        indices.insert(indices.end(), {first, corner - 1, corner});
+
+    if (!covered.empty() && AreNeighbours(covered.back(), bounds))
+        covered.back() = covered.back().Union(bounds);
+    else
+        covered.push_back(bounds);
+}
+
+bool Batch::Overlaps(const Rect& area) const {
+    return std::any_of(covered.rbegin(), covered.rend(), [&](const Rect& rect) { return rect.Overlaps(area); });
+}
+
+} // namespace Engine

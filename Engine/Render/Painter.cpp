@@ -1,0 +1,193 @@
+#include "Engine/Render/Painter.h"
+
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// What comes nearer to the camera than this is dropped.
+constexpr float NearestDepth = 0.01f;
+
+/// A convex shape in screen pixels: a triangle or a quad, with a corner more for each side that has cut it.
+struct Polygon {
+    std::span<Vertex> Corners() { return {corners.data(), count}; }
+    void Add(const Vertex& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// Keeps what lies on one side of a limit: above it for the sign 1, and below it for -1.
+    Polygon Cut(int axis, float sign, float limit) const {
+        Polygon kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex &from = corners[i], &to = corners[(i + 1) % count];
+            const float fromDepth = (from.position[axis] - limit) * sign, toDepth = (to.position[axis] - limit) * sign;
+            if (fromDepth >= 0) kept.Add(from);
+            if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+            const float along = fromDepth / (fromDepth - toDepth);
+            kept.Add({from.position + (to.position - from.position) * along, from.color,
+                      from.source + (to.source - from.source) * along});
+        }
+        return kept;
+    }
+
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+};
+
+constexpr Rect NoBounds{Vec2(INFINITY), Vec2(-INFINITY)};
+
+Vec2 OnScreen(Vec4 position) {
+    return Vec2(position) / position.w;
+}
+
+Vec2 OnTexture(const Sprite& sprite, Vec2 onSprite) {
+    return sprite.area.At({onSprite.x, 1 - onSprite.y}) / Vec2(sprite.texture->Size());
+}
+
+/// The display stretches a texture evenly, without regard to depth. This is the number of strips into which a length
+/// must be cut for that to be off by no more than half a pixel.
+int StripsBetween(Vec4 from, Vec4 to) {
+    constexpr int Most = 16;
+    if (from.w == to.w) return 1;
+    const float nearest = std::min(from.w, to.w);
+    if (nearest < NearestDepth) return Most;
+    const float error = glm::distance(OnScreen(from), OnScreen(to)) * std::abs(from.w - to.w) / nearest / 4;
+    return 1 + static_cast<int>(std::fmin(std::sqrt(2 * error), Most - 1));
+}
+
+Rect PartOf(const Rect& whole, const Rect& fractions) {
+    return {whole.At(fractions.min), whole.At(fractions.max)};
+}
+
+} // namespace
+
+void Painter::Begin(IVec2 screenSize) {
+    clip = screen = {{0, 0}, screenSize};
+    transform = Mat4(1);
+    for (Batch& batch : batches) batch.Reset(nullptr);
+    batchCount = 0;
+}
+
+bool Painter::CanShow(const Rect& area) const {
+    Rect bounds = NoBounds;
+    for (const Projected& corner : Project(area, {})) {
+        if (corner.position.w < NearestDepth) return false;
+        bounds = bounds.Union({OnScreen(corner.position), OnScreen(corner.position)});
+    }
+    return bounds.Overlaps(clip);
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
+    const Pixel bytes = color.ToBytes();
+    const auto quad = Project(area, part);
+    const IVec2 strips{StripsBetween(quad[0].position, quad[1].position),
+                       StripsBetween(quad[0].position, quad[3].position)};
+    if (strips == IVec2(1)) return Add(&sprite, quad, bytes);
+
+    // An uneven stretch shows along a cell's diagonal too, so the cells are kept small in both directions.
+    const int cells = std::max(strips.x, strips.y);
+    for (int y = 0; y < cells; ++y) {
+        for (int x = 0; x < cells; ++x) {
+            const Rect cell{Vec2(x, y) / Vec2(cells), Vec2(x + 1, y + 1) / Vec2(cells)};
+            Add(&sprite, Project(PartOf(area, cell), PartOf(part, cell)), bytes);
+        }
+    }
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, float borderScale) {
+    if (area.IsEmpty()) return;
+    const Vec2 low{sprite.border.x, sprite.border.y}, high{sprite.border.z, sprite.border.w};
+    // All four borders shrink alike, so that round corners stay round.
+    const Vec2 room = area.Size() / glm::max(low + high, 1e-6f);
+    const float scale = std::min({borderScale, room.x, room.y});
+
+    const std::array edges{area.min, area.min + low * scale, area.max - high * scale, area.max};
+    const std::array cuts{Vec2(0), low / sprite.size, 1.f - high / sprite.size, Vec2(1)};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto slice = [x, y](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+            };
+            if (!slice(edges).IsEmpty()) Draw(sprite, slice(edges), color, slice(cuts));
+        }
+    }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
+    constexpr int MostTiles = 256;
+    // Only the place within a tile matters, and a part that has scrolled far would lose its precision.
+    const Vec2 start = glm::fract(part.min), size = part.Size();
+    const Rect covered{glm::min(start, start + size), glm::max(start, start + size)};
+    const Vec2 first = glm::floor(covered.min);
+    for (int y = 0; y < MostTiles && first.y + y < covered.max.y; ++y) {
+        for (int x = 0; x < MostTiles && first.x + x < covered.max.x; ++x) {
+            const Vec2 tile = first + Vec2(x, y);
+            const Rect piece = covered.Intersection({tile, tile + 1.f});
+            if (piece.IsEmpty()) continue;
+            Draw(sprite, PartOf(area, {(piece.min - start) / size, (piece.max - start) / size}), color,
+                 {piece.min - tile, piece.max - tile});
+        }
+    }
+}
+
+void Painter::DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& corners, Color color) {
+    std::array<Projected, 3> triangle;
+    std::ranges::transform(corners, triangle.begin(), [this](const Corner& corner) {
+        return Projected{transform * Vec4(corner.position, 1), corner.onSprite};
+    });
+    Add(sprite, triangle, color.ToBytes());
+}
+
+std::array<Painter::Projected, 4> Painter::Project(const Rect& area, const Rect& part) const {
+    const Vec4 left = transform[0] * area.min.x, right = transform[0] * area.max.x;
+    const Vec4 bottom = transform[1] * area.min.y + transform[3], top = transform[1] * area.max.y + transform[3];
+    return {{{left + bottom, part.min},
+             {right + bottom, {part.max.x, part.min.y}},
+             {right + top, part.max},
+             {left + top, {part.min.x, part.max.y}}}};
+}
+
+void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color) {
+    if (color[3] == 0) return;
+    Polygon polygon;
+    Rect bounds = NoBounds;
+    for (const Projected& corner : corners) {
+        const Vec2 position = OnScreen(corner.position);
+        if (corner.position.w < NearestDepth || !std::isfinite(position.x + position.y)) return;
+        polygon.Add({position, color, corner.onSprite});
+        bounds = bounds.Union({position, position});
+    }
+
+    const Rect seen = bounds.Intersection(clip);
+    if (seen.IsEmpty()) return;
+    for (const int axis : {0, 1}) {
+        if (bounds.min[axis] < clip.min[axis]) polygon = polygon.Cut(axis, 1, clip.min[axis]);
+        if (bounds.max[axis] > clip.max[axis]) polygon = polygon.Cut(axis, -1, clip.max[axis]);
+    }
+    if (polygon.count < 3) return;
+
+    for (Vertex& vertex : polygon.Corners()) {
+        vertex.position.y = screen.max.y - vertex.position.y;
+        if (sprite) vertex.source = OnTexture(*sprite, vertex.source);
+    }
+    static const std::shared_ptr<Texture> plain;
+    BatchFor(sprite ? sprite->texture : plain, seen).Add(polygon.Corners(), seen);
+}
+
+Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
+    // A shape may be drawn before its turn, as long as it overtakes nothing that it overlaps.
+    for (std::size_t i = batchCount; i-- > 0;) {
+        if (batches[i].texture == texture) return batches[i];
+        if (batches[i].Overlaps(bounds)) break;
+    }
+    if (batchCount == batches.size()) batches.emplace_back();
+    batches[batchCount].Reset(texture);
+    return batches[batchCount++];
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SortingGroup.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/World.h"
+
+namespace Engine {
+namespace {
+
+bool IsSmall(IVec2 screenSize) {
+    constexpr Vec2 ArtScreen{1080, 1920};
+    const Vec2 scale = Vec2(screenSize) / ArtScreen;
+    return std::min(scale.x, scale.y) <= 0.6f;
+}
+
+} // namespace
+
+Renderer::Renderer(Display* display)
+    : display(display), halfSize(IsSmall(Screen::Size())), glyphs(halfSize ? 1024 : 2048) {}
+
+Renderer::~Renderer() {
+    for (const auto& [texture, time] : lastDrawn) texture->Unload();
+}
+
+Painter& Renderer::Begin(Color backgroundColor) {
+    background = backgroundColor;
+    painter.Begin(Screen::Size());
+    glyphs.BeginPicture();
+    return painter;
+}
+
+void Renderer::Present() {
+    if (!display) return;
+    Submit();
+    display->Present();
+}
+
+Bitmap Renderer::Capture() {
+    if (!display) throw std::logic_error("There is no display to take the picture from");
+    Submit();
+    return display->ReadPixels();
+}
+
+void Renderer::Submit() {
+    for (const Batch& batch : painter.Batches())
+        if (batch.texture) lastDrawn[batch.texture] = Time::Now(TimeBase::Real);
+    UnloadUnused();
+    // All are loaded before any is drawn, since a change to a texture waits for the drawing that uses it.
+    for (const Batch& batch : painter.Batches())
+        if (batch.texture) batch.texture->Load(*display, halfSize);
+
+    display->Clear(background);
+    for (const Batch& batch : painter.Batches()) {
+        const DisplayTexture* texture = batch.texture ? batch.texture->Load(*display, halfSize) : nullptr;
+        if (texture || !batch.texture) display->Draw(texture, batch.vertices, batch.indices);
+    }
+}
+
+void Renderer::UnloadUnused() {
+    constexpr double KeepSeconds = 10;
+    std::erase_if(lastDrawn, [](const auto& entry) {
+        const auto& [texture, time] = entry;
+        const bool isStale = texture->IsFromFile() && Time::Now(TimeBase::Real) - time > KeepSeconds;
+        if (isStale) texture->Unload();
+        return isStale || texture.use_count() == 1;
+    });
+}
+
+void RegisterRenderComponents() {
+    World::Register<Camera, SortingGroup, SpriteRenderer>();
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Current.h"
+#include "Engine/Render/GlyphCache.h"
+#include "Engine/Render/Painter.h"
+
+namespace Engine {
+
+/// Owns the picture that is being made, and hands it to the display with the textures that it needs.
+class Renderer : public Current<Renderer> {
+public:
+    /// Without a display, pictures can be made and looked into, but not shown.
+    explicit Renderer(Display* display);
+    ~Renderer();
+
+    /// Starts a new picture.
+    Painter& Begin(Color backgroundColor);
+    void Present();
+    /// Gives the picture's pixels instead of showing them. Throws without a display.
+    Bitmap Capture();
+
+    /// The draw calls of the last picture.
+    static std::span<const Batch> Batches() { return Get().painter.Batches(); }
+    GlyphCache& Glyphs() { return glyphs; }
+
+private:
+    void Submit();
+    void UnloadUnused();
+
+    Display* display;
+    /// A small screen gets the atlases' half-size pages.
+    bool halfSize;
+    Painter painter;
+    GlyphCache glyphs;
+    Color background;
+    /// The textures on the display, and when each was last drawn.
+    std::map<std::shared_ptr<Texture>, double> lastDrawn;
+};
+
+/// Lets scenes and templates name the components that draw the world.
+void RegisterRenderComponents();
+
+} // namespace Engine
