@@ -5,7 +5,7 @@
 namespace Ravlo {
 
 /// Stands in until an ad network installs itself. It answers at once and shows nothing.
-class RavloAdsNull final : public IRavloAds {
+class RavloAdsNull : public IRavloAds {
 public:
     void Init() override {}
 
