@@ -5,11 +5,12 @@
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/ObjectPool/PooledObject.h"
 #include "Scripts/SaveGame/GameSave.h"
+#include "Scripts/SaveGame/SaveGameManager.h"
 
 namespace Borvane {
 
 void RegisterComponents() {
-    World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave>();
+    World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave, SaveGameManager>();
 }
 
 } // namespace Borvane

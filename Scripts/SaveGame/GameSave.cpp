@@ -1,7 +1,10 @@
 #include "Scripts/SaveGame/GameSave.h"
 
+#include "Engine/Core/Saturating.h"
+#include "RavloSDK/Modules/RavloSupport.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Managers/DataTableManager.h"
+#include "Scripts/SaveGame/SaveGameManager.h"
 
 namespace Borvane {
 namespace {
@@ -25,9 +28,17 @@ const Wardrobe* WardrobeOf(eSkinCategory category) {
     return found == std::end(Wardrobes) ? nullptr : found;
 }
 
-void AddSaturating(int& value, std::int64_t amount) {
-    using Limits = std::numeric_limits<int>;
-    value = static_cast<int>(std::clamp<std::int64_t>(value + amount, Limits::min(), Limits::max()));
+SaveData ReadRecord(const std::string& text) {
+    return text.empty() ? SaveData() : FromJson<SaveData>(text);
+}
+
+std::optional<SaveData> ReadRecordOf(const Ravlo::RavloUser& account) {
+    try {
+        return ReadRecord(account.GameData());
+    } catch (const ContentError& error) {
+        Log::Error("The account's game data cannot be read: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -45,14 +56,98 @@ SaveData& GameSave::Edit() {
     return saveData;
 }
 
-void GameSave::AddCoin(std::int64_t amount) {
-    AddSaturating(Edit().coin, amount);
+// Loading and saving
+
+void GameSave::RegisterSaveData() {
+    SaveGameManager::I().RegisterMandatoryData("Borvane_GameSave", *this);
+}
+
+void GameSave::SetData(const std::string& data) {
+    userInfo = Ravlo::RavloSupport::GetUser();
+    const std::optional<SaveData> fromAccount = userInfo ? ReadRecordOf(*userInfo) : std::nullopt;
+    saveData = fromAccount ? *fromAccount : ReadRecord(data);
+    Edit().currentVersion = SaveData::CURRENT_SAVE_VERSION;
+    if (userInfo) FollowAccount();
+}
+
+void GameSave::CheckData(const std::string& data) const {
+    ReadRecord(data);
+}
+
+Task<> GameSave::Upload() {
+    if (!userInfo) co_return;
+    const std::optional<int> highScore = unsentHighScore;
+    userInfo->SetGameData(ToJson(saveData));
+
+    const Ravlo::RavloResultRequest result = co_await userInfo->SaveAllAsync();
+    isServerBehind = !result.isSuccess;
+    if (isServerBehind) co_return Log::Error("Save to server failed");
+    if (unsentHighScore == highScore) unsentHighScore.reset();
+    Log::Info("Successfully save to server");
+}
+
+void GameSave::OnFocus(bool hasFocus) {
+    if (!hasFocus && isServerBehind) SaveToServer();
+}
+
+void GameSave::FollowAccount() {
+    userInfo->onChangeCoin += {this, [this](int) { PostEvent(*this, EventID::CoinChanged); }};
+    userInfo->onChangeMoney += {this, [this](int) { PostEvent(*this, EventID::DiamondChanged); }};
+    userInfo->onReLoadUser += {this, &GameSave::OnAccountReloaded};
+}
+
+void GameSave::OnAccountReloaded() {
+    if (unsentHighScore) SetHighScore(*unsentHighScore);
+    dataChanged |= isServerBehind;
     PostEvent(*this, EventID::CoinChanged);
+    PostEvent(*this, EventID::DiamondChanged);
+}
+
+// Balances and progress
+
+void GameSave::EarnCoin(int coin) {
+    Edit().coin = SaturatingAdd(saveData.coin, coin);
+    PostEvent(*this, EventID::CoinChanged);
+}
+
+void GameSave::SpendCoin(int coin) {
+    EarnCoin(-std::max(coin, -std::numeric_limits<int>::max()));
+}
+
+int GameSave::Diamond() const {
+    return userInfo ? userInfo->Money() : 0;
+}
+
+Task<bool> GameSave::SpendDiamond(int diamond) {
+    Ravlo::RavloResultRequest result;
+    if (userInfo) {
+        result = co_await userInfo->UseMoneyAsync(diamond);
+        if (result.isSuccess)
+            Log::Info("Spent diamond successfully");
+        else
+            Log::Error("Spent diamond error:{}", result.message);
+    }
+    PostEvent(*this, EventID::DiamondChanged);
+    co_return result.isSuccess;
+}
+
+int GameSave::HighScore() const {
+    return userInfo ? userInfo->HighRecord() : 0;
+}
+
+void GameSave::SetHighScore(int value) {
+    if (!userInfo) return;
+    userInfo->SetHighRecordAsync(value).Forget();
+    unsentHighScore = value;
+    // The score is not in the record, but goes up with it.
+    dataChanged = true;
 }
 
 void GameSave::UpdateLastLoginTime() {
     Edit().lastPlayedTime = Utilities::GetUnixTimestamp();
 }
+
+// Skins
 
 int GameSave::SelectedSkinId(eSkinCategory category) const {
     const Wardrobe* wardrobe = WardrobeOf(category);
@@ -82,7 +177,7 @@ bool GameSave::WatchAdsSkin(const SkinData& skin) {
     SkinSaveData* entry = EntryFor(skin);
     if (!entry) return *required <= 1;
 
-    AddSaturating(entry->watchAdsCount, 1);
+    entry->watchAdsCount = SaturatingAdd(entry->watchAdsCount, 1);
     dataChanged = true;
     return entry->watchAdsCount >= *required;
 }
@@ -100,6 +195,8 @@ SkinSaveData* GameSave::EntryFor(const SkinData& skin) {
     return found == entries.end() ? &entries.emplace_back(SkinSaveData{skin.id, skin.category}) : &*found;
 }
 
+// Power-ups
+
 int GameSave::GetPowerLevel(ePowerUpType type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= saveData.powerUpArray.size()) LevelUpPower(type);
@@ -113,9 +210,10 @@ void GameSave::LevelUpPower(ePowerUpType type) {
     const auto index = static_cast<std::size_t>(type);
     std::vector<int>& levels = Edit().powerUpArray;
     if (index >= levels.size()) return levels.resize(index + 1, 1);
-    levels[index] = std::max(levels[index], 1);
-    AddSaturating(levels[index], 1);
+    levels[index] = SaturatingAdd(std::max(levels[index], 1), 1);
 }
+
+// The apartment
 
 ApartmentRoomData GameSave::AddNewApartmentRoom(const ApartmentData& apartment) {
     ApartmentRoomData room{
@@ -126,7 +224,7 @@ ApartmentRoomData GameSave::AddNewApartmentRoom(const ApartmentData& apartment) 
 
 void GameSave::BuildAppartmentRoom(int roomIndex, int count, bool isCompleted) {
     ApartmentRoomData& room = Edit().apartmentRoomDataList.at(roomIndex);
-    AddSaturating(room.brickCount, count);
+    room.brickCount = SaturatingAdd(room.brickCount, count);
     room.isCompleted = isCompleted;
 }
 

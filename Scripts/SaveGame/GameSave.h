@@ -4,25 +4,49 @@
 #include "Scripts/Config/ApartmentConfig.h"
 #include "Scripts/Config/HouseData.h"
 #include "Scripts/Config/UpgradeConfig.h"
+#include "Scripts/SaveGame/ISaveData.h"
 #include "Scripts/SaveGame/SaveData.h"
 #include "Scripts/Utilities/SingletonComponent.h"
 
+namespace Ravlo {
+class RavloUser;
+}
+
 namespace Borvane {
 
-/// Owns the player's record. Every change made here is written at the next save.
-class GameSave final : public SingletonComponent<GameSave> {
+/// Owns the player's record, and ties it to the account. Every change made here is written at the next save.
+class GameSave final : public SingletonComponent<GameSave>, public ISaveData {
 public:
     static void Describe(TypeBuilder<GameSave>& type);
 
-    bool DataChanged() const { return dataChanged; }
-    void SetDataChanged(bool value) { dataChanged = value; }
+    void RegisterSaveData() override;
+    Record GetData() const override { return {TypeOf<SaveData>(), &saveData}; }
+    /// Where there is an account, its game data is the record, and `data` counts only if that cannot be read.
+    void SetData(const std::string& data) override;
+    void CheckData(const std::string& data) const override;
+    void OnAllDataLoaded() override { loaded = true; }
+    void SaveToServer() override { Upload().Forget(); }
+    bool DataChanged() const override { return dataChanged; }
+    void SetDataChanged(bool value) override { dataChanged = value; }
+    std::shared_ptr<const Lifeline> GetLifeline() const override { return Component::GetLifeline(); }
+
+    bool Loaded() const { return loaded; }
+    /// The account that there was when the record was loaded, if any.
+    Ref<Ravlo::RavloUser> UserInfo() const { return userInfo; }
     /// Starts afresh.
     void ClearData() { Edit() = {}; }
 
     // Each change of a balance is posted on the event bus. Coins stop at the limits of an int, and may go below 0.
     int Coin() const { return saveData.coin; }
-    void EarnCoin(int coin) { AddCoin(coin); }
-    void SpendCoin(int coin) { AddCoin(-std::int64_t{coin}); }
+    void EarnCoin(int coin);
+    void SpendCoin(int coin);
+    int Diamond() const;
+    /// True once the server has taken the diamonds. Hand out the goods only then.
+    Task<bool> SpendDiamond(int diamond);
+
+    int HighScore() const;
+    /// Takes a lower score too.
+    void SetHighScore(int value);
 
     std::int64_t LastPlayedTime() const { return saveData.lastPlayedTime; }
     void UpdateLastLoginTime();
@@ -93,17 +117,29 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override { OnFocus(false); }
+
+    Task<> Upload();
+    void FollowAccount();
+    void OnAccountReloaded();
 
     /// The record, marked as changed.
     SaveData& Edit();
-    void AddCoin(std::int64_t amount);
     /// Adds a locked entry if there is none. Null for a skin of no category.
     SkinSaveData* EntryFor(const SkinData& skin);
 
     Asset<std::vector<Borvane::HouseData>> dataAsset;
     std::vector<Borvane::HouseData> houseData;
     SaveData saveData;
+    bool loaded = false;
     bool dataChanged = false;
+
+    Ref<Ravlo::RavloUser> userInfo;
+    /// The server's copy wins at the next start, so an upload that failed must be made up for.
+    bool isServerBehind = false;
+    /// Kept until the server has it, since a reload of the account brings back the old one.
+    std::optional<int> unsentHighScore;
 };
 
 } // namespace Borvane

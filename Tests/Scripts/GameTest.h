@@ -6,16 +6,22 @@
 
 namespace Borvane {
 
-/// A test in a Runtime that knows the game's components.
-class GameTest : public Testing::RuntimeTest {
+/// Adds the game's components to a fixture's Runtime.
+template <class Fixture>
+class WithGame : public Fixture {
 protected:
-    void Prepare() override { RegisterComponents(); }
+    void Prepare() override {
+        RegisterComponents();
+        Fixture::Prepare();
+    }
 
     /// The catalogue and the game's own tables, as at start-up.
     void LoadTables() {
-        Await(KeyedAssetManager::I().DoInialize());
-        Await(DataTableManager::I().DoInitialize());
+        this->Await(KeyedAssetManager::I().DoInialize());
+        this->Await(DataTableManager::I().DoInitialize());
     }
 };
+
+using GameTest = WithGame<Testing::RuntimeTest>;
 
 } // namespace Borvane

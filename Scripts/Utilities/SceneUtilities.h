@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Scripts/Borvane.h"
+
+namespace Engine {
+class Camera;
+class SceneObject;
+} // namespace Engine
+
+namespace Borvane::Utilities {
+
+/// A point behind the camera is first brought to just in front of it, so that it keeps its side of the screen.
+Vec2 WorldToScreenPointProjected(const Camera& camera, Vec3 point);
+
+/// Whether the object belongs to no loaded scene, as a template does.
+bool IsPrefab(const SceneObject& object);
+
+} // namespace Borvane::Utilities
