@@ -25,13 +25,14 @@ protected:
 
     /// Has it looked at in the next picture, even if it was far out of view in the last.
     void Wake();
+    bool IsAsleep() const { return asleepAt.has_value(); }
     /// The distance from the origin to the farthest corner.
     static float ReachOf(const Rect& area);
 
 private:
     friend class DrawList;
 
-    /// How far from its object it draws, in the object's own units. It may be infinite.
+    /// How far from its object it draws, in the object's own units.
     virtual float Reach() = 0;
     /// The painter's transform is that of its object.
     virtual void Draw(Painter& painter) = 0;

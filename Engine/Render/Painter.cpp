@@ -140,7 +140,8 @@ void Painter::DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& co
     std::ranges::transform(corners, triangle.begin(), [this](const Corner& corner) {
         return Projected{transform * Vec4(corner.position, 1), corner.onSprite};
     });
-    Add(sprite, triangle, color.ToBytes());
+    constexpr int MostCuts = 4;
+    AddTriangle(sprite, triangle, color.ToBytes(), sprite ? MostCuts : 0);
 }
 
 std::array<Painter::Projected, 4> Painter::Project(const Rect& area, const Rect& part) const {
@@ -150,6 +151,20 @@ std::array<Painter::Projected, 4> Painter::Project(const Rect& area, const Rect&
              {right + bottom, {part.max.x, part.min.y}},
              {right + top, part.max},
              {left + top, {part.min.x, part.max.y}}}};
+}
+
+void Painter::AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed) {
+    const auto& [a, b, c] = corners;
+    const int strips = std::max({StripsBetween(a.position, b.position), StripsBetween(b.position, c.position),
+                                 StripsBetween(c.position, a.position)});
+    if (strips == 1 || cutsAllowed == 0) return Add(sprite, corners, color);
+
+    const auto between = [](const Projected& from, const Projected& to) {
+        return Projected{(from.position + to.position) / 2.f, (from.onSprite + to.onSprite) / 2.f};
+    };
+    const Projected ab = between(a, b), bc = between(b, c), ca = between(c, a);
+    for (const auto& quarter : {std::array{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}})
+        AddTriangle(sprite, quarter, color, cutsAllowed - 1);
 }
 
 void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color) {

@@ -44,6 +44,8 @@ private:
     };
 
     std::array<Projected, 4> Project(const Rect& area, const Rect& part) const;
+    /// Cuts it in four as many times over as its depth calls for, or as are allowed.
+    void AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed);
     void Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color);
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
 

@@ -3,9 +3,13 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/WorldLabel.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -71,7 +75,7 @@ void Renderer::UnloadUnused() {
 }
 
 void RegisterRenderComponents() {
-    World::Register<Camera, SortingGroup, SpriteRenderer>();
+    World::Register<Camera, MeshFilter, MeshRenderer, ParticleSystem, SortingGroup, SpriteRenderer, WorldLabel>();
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@ struct Sprite {
     /// Null when there is no such sprite.
     static Asset<Sprite> Find(std::string_view path);
 
+    Vec2 SizeInUnits() const { return size / pixelsPerUnit; }
     /// Where a picture of this size lies when the sprite's pivot is at the origin.
     Rect AroundPivot(Vec2 shownSize) const { return Rect::FromSize(-pivot * shownSize, shownSize); }
 

@@ -24,12 +24,12 @@ void SpriteRenderer::Draw(Painter& painter) {
     switch (mode) {
     case DrawMode::Simple: return painter.Draw(*sprite, area, color);
     case DrawMode::Sliced: return painter.DrawSliced(*sprite, area, color, 1 / sprite->pixelsPerUnit);
-    case DrawMode::Tiled: return painter.DrawTiled(*sprite, area, color, {{0, 0}, area.Size() / OwnSize()});
+    case DrawMode::Tiled: return painter.DrawTiled(*sprite, area, color, {{0, 0}, area.Size() / sprite->SizeInUnits()});
     }
 }
 
 Rect SpriteRenderer::Area() const {
-    const Vec2 own = OwnSize();
+    const Vec2 own = sprite->SizeInUnits();
     return sprite->AroundPivot({size.x == 0 ? own.x : size.x, size.y == 0 ? own.y : size.y});
 }
 

@@ -26,7 +26,6 @@ private:
     float Reach() override { return sprite ? ReachOf(Area()) : 0; }
     void Draw(Painter& painter) override;
 
-    Vec2 OwnSize() const { return sprite->size / sprite->pixelsPerUnit; }
     Rect Area() const;
 };
 

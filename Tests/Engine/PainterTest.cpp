@@ -1,0 +1,110 @@
+#include "Engine/Render/Atlas.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture.h"
+#include "Tests/Support/PictureTest.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+struct Painting : PictureTest {
+    static Painter& Begin() { return Renderer::Get().Begin({0, 0, 0}); }
+
+    static std::vector<Pixel> PixelsAt(const std::vector<IVec2>& places) {
+        const Bitmap picture = Renderer::Get().Capture();
+        std::vector<Pixel> pixels;
+        for (const IVec2 place : places) pixels.push_back(PixelAt(picture, place));
+        return pixels;
+    }
+};
+
+TEST_F(Painting, SpritesStandUprightWhetherStretchedSlicedOrTiled) {
+    const auto quarters = Sprite::Load("A/Quarters");
+    Begin().Draw(*quarters, {{0, 0}, {100, 100}}, {});
+    EXPECT_THAT(PixelsAt({{20, 80}, {80, 80}, {20, 20}, {80, 20}, {120, 120}}),
+                ElementsAre(Red, Green, Blue, White, Black));
+
+    // The corners keep their 20 units; stretched, red would reach to 100.
+    Begin().DrawSliced(*quarters, {{0, 0}, {200, 200}}, {}, 2);
+    const auto sliced = PixelsAt({{15, 185}, {185, 185}, {15, 15}, {40, 185}});
+    EXPECT_THAT(sliced, ElementsAre(Red, Green, Blue, testing::Ne(Red)));
+
+    Begin().DrawTiled(*quarters, {{0, 0}, {200, 100}}, {}, {{-1000.5f, 0}, {-998.5f, 1}});
+    EXPECT_THAT(PixelsAt({{25, 75}, {75, 75}, {125, 75}, {175, 25}}), ElementsAre(Green, Red, Green, Blue));
+}
+
+TEST_F(Painting, ClipCutsATurnedSpriteWithoutMovingItsPictureOrBreakingTheBatch) {
+    const auto quarters = Sprite::Load("A/Quarters");
+    Painter& painter = Begin();
+    painter.Draw(*quarters, {{0, 0}, {10, 10}}, {});
+    painter.SetClip({{70, 70}, {130, 200}});
+    painter.SetTransform(glm::rotate(glm::translate(Mat4(1), {100, 100, 0}), glm::radians(45.f), {0, 0, 1}));
+    painter.Draw(*quarters, {{-50, -50}, {50, 50}}, {});
+
+    EXPECT_THAT(PixelsAt({{72, 100}, {68, 100}, {100, 72}, {100, 68}, {100, 160}, {128, 100}, {132, 100}}),
+                ElementsAre(Red, Black, Blue, Black, Green, White, Black));
+    EXPECT_EQ(Renderer::Batches().size(), 1);
+}
+
+TEST_F(Painting, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
+    const auto panel = Sprite::Load("A/White"), icon = Sprite::Load("B/White");
+    Painter& painter = Begin();
+    for (int row = 0; row < 5; ++row) {
+        painter.Draw(*panel, Rect::FromSize({0, row * 40}, {200, 30}), {1, 0, 0});
+        painter.Draw(*icon, Rect::FromSize({10, row * 40 + 5}, {40, 20}), {0, 1, 0});
+    }
+    EXPECT_EQ(Renderer::Batches().size(), 2);
+
+    painter.Draw(*panel, {{30, 0}, {60, 200}}, {0, 0, 1});
+    EXPECT_EQ(Renderer::Batches().size(), 3);
+    EXPECT_THAT(PixelsAt({{100, 175}, {20, 175}, {40, 175}}), ElementsAre(Red, Green, Blue));
+}
+
+TEST_F(Painting, WhatCannotBeSeenIsDropped) {
+    const auto sprite = Sprite::Load("A/White");
+    Painter& painter = Begin();
+    painter.Draw(*sprite, {{200, 0}, {300, 100}}, {});
+    painter.Draw(*sprite, {{0, 0}, {100, 100}}, {1, 1, 1, 0});
+    painter.Draw(*sprite, {{0, 0}, {NAN, 100}}, {});
+    painter.DrawTiled(*sprite, {{0, 0}, {100, 100}}, {}, {{0, 0}, {NAN, INFINITY}});
+    painter.SetTransform(Mat4(-1));
+    painter.Draw(*sprite, {{0, 0}, {100, 100}}, {});
+    EXPECT_TRUE(Renderer::Batches().empty());
+}
+
+TEST_F(Painting, TexturesAreLoadedWhileInUseAndASmallScreenTakesTheHalfPage) {
+    std::filesystem::remove(art / "Page.png");
+    const auto sprite = Sprite::Load("A/White");
+    const auto isDrawn = [&] {
+        Begin().Draw(*sprite, {{0, 0}, {10, 10}}, {});
+        return PixelsAt({{5, 5}}).front() == White;
+    };
+    EXPECT_FALSE(sprite->texture->IsLoaded());
+    EXPECT_TRUE(isDrawn());
+    runtime->Frame(1);
+    EXPECT_TRUE(sprite->texture->IsLoaded());
+    runtime->Frame(60);
+    EXPECT_FALSE(sprite->texture->IsLoaded());
+    EXPECT_TRUE(isDrawn());
+}
+
+TEST_F(Painting, BadArtIsNamedOnceAndLeftOut) {
+    EXPECT_EQ(Assets::Load<Atlas>("A")->Find("Nothing"), nullptr);
+    for (const char* path : {"A/Nothing", "Nowhere/White", "White"}) EXPECT_THROWS_SAYING(Sprite::Load(path), path);
+
+    art.Write("Page.half.png", "not a picture");
+    Begin().Draw(*Sprite::Load("A/White"), {{0, 0}, {10, 10}}, {});
+    for (int time = 0; time < 2; ++time) EXPECT_THAT(PixelsAt({{5, 5}}), ElementsAre(Black));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Page.half.png")));
+
+    art.Write("Atlas.json", R"({"pages": [], "sprites": {"Lost":
+        {"page": 0, "rect": [0, 0, 2, 2], "pivot": 0, "border": 0, "pixelsPerUnit": 1}}})");
+    EXPECT_THROWS_SAYING(Sprite::Load("B/Lost"), "Atlas.json: sprites.Lost.page");
+}
+
+} // namespace
+} // namespace Engine
