@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace Engine {
@@ -16,8 +17,8 @@ using Pixel = std::array<std::uint8_t, 4>;
 struct Bitmap {
     explicit Bitmap(IVec2 size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
 
-    /// Both throw an error that names the file.
-    static Bitmap LoadPng(const std::filesystem::path& file);
+    /// Reads on a thread of its own. An error names the file, here and in saving.
+    static std::future<Bitmap> LoadPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }

@@ -39,27 +39,39 @@ Painter& Renderer::Begin(Color backgroundColor) {
 
 void Renderer::Present() {
     if (!display) return;
+    RequestTextures();
+    constexpr std::chrono::milliseconds Patience{6};
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (const Batch& batch : painter.Batches())
+        if (batch.texture && !batch.texture->AwaitFile(deadline)) return;
     Submit();
     display->Present();
 }
 
 Bitmap Renderer::Capture() {
     if (!display) throw std::logic_error("There is no display to take the picture from");
+    RequestTextures();
     Submit();
     return display->ReadPixels();
 }
 
-void Renderer::Submit() {
-    for (const Batch& batch : painter.Batches())
-        if (batch.texture) lastDrawn[batch.texture] = Time::Now(TimeBase::Real);
+void Renderer::RequestTextures() {
+    for (const Batch& batch : painter.Batches()) {
+        if (!batch.texture) continue;
+        batch.texture->Request(halfSize);
+        lastDrawn[batch.texture] = Time::Now(TimeBase::Real);
+    }
     UnloadUnused();
+}
+
+void Renderer::Submit() {
     // All are loaded before any is drawn, since a change to a texture waits for the drawing that uses it.
     for (const Batch& batch : painter.Batches())
-        if (batch.texture) batch.texture->Load(*display, halfSize);
+        if (batch.texture) batch.texture->Load(*display);
 
     display->Clear(background);
     for (const Batch& batch : painter.Batches()) {
-        const DisplayTexture* texture = batch.texture ? batch.texture->Load(*display, halfSize) : nullptr;
+        const DisplayTexture* texture = batch.texture ? batch.texture->OnDisplay() : nullptr;
         if (texture || !batch.texture) display->Draw(texture, batch.vertices, batch.indices);
     }
 }

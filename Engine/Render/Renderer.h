@@ -15,6 +15,7 @@ public:
 
     /// Starts a new picture.
     Painter& Begin(Color backgroundColor);
+    /// While a texture is being read the last picture stays up, so that the game goes on and nothing pops in.
     void Present();
     /// Gives the picture's pixels instead of showing them. Throws without a display.
     Bitmap Capture();
@@ -24,6 +25,7 @@ public:
     GlyphCache& Glyphs() { return glyphs; }
 
 private:
+    void RequestTextures();
     void Submit();
     void UnloadUnused();
 

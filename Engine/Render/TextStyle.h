@@ -20,7 +20,7 @@ struct TextStyle {
     Color color;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
-    /// Its width at `size`. It grows with a <size> tag.
+    /// Its width at `size`, up to a quarter of that. It grows with a <size> tag.
     float outline = 0;
     Color outlineColor;
     /// How far below the text a copy in the outline's colour is drawn.

@@ -9,18 +9,30 @@ namespace Engine {
 Texture::Texture(IVec2 size, std::filesystem::path fullFile, std::filesystem::path halfFile)
     : size(size), fullFile(std::move(fullFile)), halfFile(std::move(halfFile)) {}
 
-const DisplayTexture* Texture::Load(Display& display, bool halfSize) {
+void Texture::Request(bool halfSize) {
+    if (IsFromFile() && !loaded && !broken && !reading.valid())
+        reading = Bitmap::LoadPng(halfSize ? halfFile : fullFile);
+}
+
+bool Texture::AwaitFile(std::chrono::steady_clock::time_point deadline) const {
+    return !reading.valid() || reading.wait_until(deadline) == std::future_status::ready;
+}
+
+void Texture::Load(Display& display) {
     if (!loaded && !broken) {
         Guarded([&] {
-            if (IsFromFile()) Write({0, 0}, Bitmap::LoadPng(halfSize ? halfFile : fullFile));
+            if (IsFromFile()) Write({0, 0}, reading.get());
             loaded = display.CreateTexture(IsFromFile() ? unwritten.front().second.size : size);
         });
         broken = !loaded;
     }
-    if (broken) return nullptr;
+    for (const auto& [corner, bitmap] : std::exchange(unwritten, {}))
+        if (loaded) loaded->Write(corner, bitmap);
+}
 
-    for (const auto& [corner, bitmap] : std::exchange(unwritten, {})) loaded->Write(corner, bitmap);
-    return loaded.get();
+void Texture::Unload() {
+    reading = {};
+    loaded.reset();
 }
 
 } // namespace Engine

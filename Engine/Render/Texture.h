@@ -15,18 +15,25 @@ public:
     /// At full size.
     IVec2 Size() const { return size; }
     bool IsFromFile() const { return !fullFile.empty(); }
-    bool IsLoaded() const { return loaded != nullptr; }
 
     void Write(IVec2 corner, Bitmap bitmap) { unwritten.emplace_back(corner, std::move(bitmap)); }
 
-    /// Brings the display's copy up to date. Null when the file cannot be read, which is logged once.
-    const DisplayTexture* Load(Display& display, bool halfSize);
-    void Unload() { loaded.reset(); }
+    /// Starts reading the file in the background, if that is needed.
+    void Request(bool halfSize);
+    /// Waits for that, until the deadline at the latest. False when it is still under way.
+    bool AwaitFile(std::chrono::steady_clock::time_point deadline) const;
+    /// Brings the display's copy up to date, after Request. A file that cannot be read is logged once.
+    void Load(Display& display);
+    void Unload();
+
+    /// Null unless it has been loaded.
+    const DisplayTexture* OnDisplay() const { return loaded.get(); }
 
 private:
     IVec2 size;
     std::filesystem::path fullFile;
     std::filesystem::path halfFile;
+    std::future<Bitmap> reading;
     std::vector<std::pair<IVec2, Bitmap>> unwritten;
     std::unique_ptr<DisplayTexture> loaded;
     bool broken = false;

@@ -83,13 +83,19 @@ TEST_F(Painting, TexturesAreLoadedWhileInUseAndASmallScreenTakesTheHalfPage) {
         Begin().Draw(*sprite, {{0, 0}, {10, 10}}, {});
         return PixelsAt({{5, 5}}).front() == White;
     };
-    EXPECT_FALSE(sprite->texture->IsLoaded());
+    EXPECT_FALSE(sprite->texture->OnDisplay());
     EXPECT_TRUE(isDrawn());
     runtime->Frame(1);
-    EXPECT_TRUE(sprite->texture->IsLoaded());
+    EXPECT_TRUE(sprite->texture->OnDisplay());
     runtime->Frame(60);
-    EXPECT_FALSE(sprite->texture->IsLoaded());
-    EXPECT_TRUE(isDrawn());
+    EXPECT_FALSE(sprite->texture->OnDisplay());
+
+    // Showing a picture does not wait for a file, so it may take several.
+    for (int frame = 0; frame < 5000 && !sprite->texture->OnDisplay(); ++frame) {
+        Begin().Draw(*sprite, {{0, 0}, {10, 10}}, {});
+        Renderer::Get().Present();
+    }
+    EXPECT_TRUE(sprite->texture->OnDisplay());
 }
 
 TEST_F(Painting, BadArtIsNamedOnceAndLeftOut) {

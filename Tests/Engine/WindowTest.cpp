@@ -15,7 +15,7 @@ using namespace Testing;
 
 /// Leaves the test's process without a desktop, until one is named.
 void ForgetDesktop() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
 }
 
 /// An X server of the test's own, 800 by 528 pixels.

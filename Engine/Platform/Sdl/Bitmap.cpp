@@ -16,9 +16,13 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
     throw std::runtime_error(fmt::format("Cannot {} {}: {}", action, file.string(), SDL_GetError()));
 }
 
-} // namespace
+/// Frees what SDL keeps for a thread that it did not start.
+struct ThreadScope {
+    ~ThreadScope() { SDL_TLSCleanup(); }
+};
 
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+Bitmap Decode(const std::filesystem::path& file) {
+    const ThreadScope scope;
     Surface surface(IMG_Load(file.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -29,6 +33,14 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
         std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
                     surface->w * sizeof(Pixel));
     return bitmap;
+}
+
+} // namespace
+
+std::future<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
+    // The library would start itself on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
+    return std::async(std::launch::async, Decode, file);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -38,21 +38,19 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-        // Without a desktop SDL falls back on a driver that shows nothing.
-        const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-        if (started && (SDL_GetHint(SDL_HINT_VIDEODRIVER) || !IsUnseen(SDL_GetCurrentVideoDriver()))) return;
-        const std::string reason = started ? "no desktop was found" : SDL_GetError();
+#ifdef __LINUX__
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
+#endif
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+        const std::string reason = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("There is no display to open a window on: " + reason);
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_Quit(); }
-
-private:
-    static bool IsUnseen(std::string_view driver) {
-        return driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    }
 };
 
 IVec2 FitToDesktop(IVec2 size) {
