@@ -42,8 +42,11 @@ void Renderer::Present() {
     RequestTextures();
     constexpr std::chrono::milliseconds Patience{6};
     const auto deadline = std::chrono::steady_clock::now() + Patience;
-    for (const Batch& batch : painter.Batches())
-        if (batch.texture && !batch.texture->AwaitFile(deadline)) return;
+    for (const Batch& batch : painter.Batches()) {
+        if (!batch.texture || batch.texture->OnDisplay()) continue;
+        if (std::chrono::steady_clock::now() > deadline || !batch.texture->AwaitFile(deadline)) return;
+        batch.texture->Load(*display);
+    }
     Submit();
     display->Present();
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #ifdef BORVANE_SANITIZE
+#include <sanitizer/lsan_interface.h>
+
 // A graphics driver keeps memory in its globals, which looks leaked once it is unloaded. So it stays loaded.
 extern "C" int dlclose(void*) {
     return 0;
@@ -42,6 +44,10 @@ public:
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_DEFAULT);
+#endif
+#ifdef BORVANE_SANITIZE
+        // SDL never frees all that it takes to reach the desktop's message bus.
+        const __lsan::ScopedDisabler ignoreLeaks;
 #endif
         if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
         const std::string reason = SDL_GetError();
