@@ -4,6 +4,7 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/AssetUpdates.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -37,6 +38,7 @@ struct Runtime::Systems {
     Http http{options.httpTransport, options.clock};
     Screen screen{options.display ? options.display->Size() : options.screenSize};
     Input input;
+    Audio audio{options.audioDevice};
 
     Assets assets{options.contentFolder};
     AssetUpdates assetUpdates{assets, options.updateFolder, options.dataFolder / "content"};
@@ -56,6 +58,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Files::PrepareFolder(options.dataFolder);
     systems.reset(new Systems{options});
     RegisterAnimationComponents();
+    RegisterAudioComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
 }

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class AudioDevice;
 class Display;
 class HttpTransport;
 
@@ -31,6 +32,8 @@ struct RuntimeOptions {
     HttpTransport* httpTransport = nullptr;
     /// Without one, frames draw nothing.
     Display* display = nullptr;
+    /// Without one, the app is silent.
+    AudioDevice* audioDevice = nullptr;
 };
 
 /// One run of an app. It owns the scenes, the tasks and the state behind every static accessor, so that destroying it
