@@ -20,6 +20,8 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "Engine/UI/Canvases.h"
+#include "Engine/UI/TouchRouter.h"
 
 #include <utility>
 
@@ -49,6 +51,8 @@ struct Runtime::Systems {
 
     Renderer renderer{options.display};
     DrawList drawList;
+    Canvases canvases;
+    TouchRouter touchRouter;
 
     Statics statics;
     World world;
@@ -61,6 +65,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     RegisterAudioComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterUIComponents();
 }
 
 Runtime::~Runtime() {
@@ -90,6 +95,7 @@ void Runtime::Simulate(double elapsed) {
     s.time.BeginFrame(elapsed);
     s.world.StartNewComponents();
     s.input.BeginFrame();
+    for (const PointerEvent& event : Input::Events()) Guarded([&] { s.touchRouter.Route(event); });
 
     while (s.time.TakePhysicsStep()) {
         s.physics.BeginStep();
@@ -124,9 +130,12 @@ Bitmap Runtime::Screenshot() {
 
 void Runtime::Paint() {
     Systems& s = *systems;
+    const auto blended = s.physics.Interpolate();
     const Ref<Camera> camera = Camera::Main();
     Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0});
+    s.canvases.DrawBehindWorld(painter);
     s.drawList.Draw(painter);
+    s.canvases.DrawOverWorld(painter);
 }
 
 void Runtime::SetFocus(bool value) {

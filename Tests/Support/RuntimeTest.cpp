@@ -50,6 +50,17 @@ bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double second
     return true;
 }
 
+void RuntimeTest::Touch(const PointerEvent& event) {
+    Input::Get().Post(event);
+    RunFrames(1);
+}
+
+void RuntimeTest::Drag(Vec2 from, Vec2 to) {
+    Touch({PointerEvent::Kind::Press, from});
+    if (to != from) Touch({PointerEvent::Kind::Move, to});
+    Touch({PointerEvent::Kind::Release, to});
+}
+
 void RuntimeTest::AddAsset(AssetKind kind, const std::string& key, std::string_view text) {
     const std::string folder(EnumName(kind)), file = key + ".json";
     addedAssets.Write(std::filesystem::path(folder) / file, text);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Input.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Task.h"
@@ -39,6 +40,11 @@ protected:
         if (!RunUntil([&] { return task.IsDone(); })) throw std::runtime_error("The task never ended");
         return task.Result();
     }
+
+    /// Each event takes one frame. Points are in pixels from the screen's lower-left corner.
+    void Touch(const Engine::PointerEvent& event);
+    void Tap(Engine::Vec2 point) { Drag(point, point); }
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
 
     /// Adds an asset to the catalogue, in a file named "<key>.json".
     void AddAsset(Engine::AssetKind kind, const std::string& key, std::string_view text);
