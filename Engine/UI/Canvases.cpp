@@ -72,8 +72,10 @@ Ref<Widget> Canvases::TargetAt(Vec2 point) {
 }
 
 std::vector<Canvas*> Canvases::InOrder() const {
-    std::vector<Canvas*> sorted = canvases;
-    std::ranges::stable_sort(sorted, std::less(), &Canvas::order);
+    // Among equals, the one that was enabled later is in front.
+    std::vector<Canvas*> sorted;
+    for (Canvas* canvas : canvases)
+        sorted.insert(std::ranges::upper_bound(sorted, canvas->order, {}, &Canvas::order), canvas);
     return sorted;
 }
 
