@@ -35,7 +35,7 @@ SaveData ReadRecord(const std::string& text) {
 std::optional<SaveData> ReadRecordOf(const Ravlo::RavloUser& account) {
     try {
         return ReadRecord(account.GameData());
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
         Log::Error("The account's game data cannot be read: {}", error.what());
         return std::nullopt;
     }

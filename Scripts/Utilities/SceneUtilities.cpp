@@ -15,6 +15,10 @@ Vec2 WorldToScreenPointProjected(const Camera& camera, Vec3 point) {
     return camera.WorldToScreen(depth < 0 ? point - forward * depth * 1.01f : point);
 }
 
+Asset<Mesh> CreateCube(Vec3 size, bool /*save*/) {
+    return Mesh::Cube(size);
+}
+
 bool IsPrefab(const SceneObject& object) {
     const Ref<Scene> scene = object.GetScene();
     return !scene || !scene->IsLoaded();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Render/Mesh.h"
 #include "Scripts/Borvane.h"
 
 namespace Engine {
@@ -12,6 +12,9 @@ namespace Borvane::Utilities {
 
 /// A point behind the camera is first brought to just in front of it, so that it keeps its side of the screen.
 Vec2 WorldToScreenPointProjected(const Camera& camera, Vec3 point);
+
+/// Centred on the origin. A mesh made at run time is never stored, whatever `save` says.
+Asset<Mesh> CreateCube(Vec3 size, bool save = false);
 
 /// Whether the object belongs to no loaded scene, as a template does.
 bool IsPrefab(const SceneObject& object);
