@@ -6,11 +6,13 @@
 #include "Scripts/ObjectPool/PooledObject.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/SaveGame/SaveGameManager.h"
+#include "Scripts/SoundSystem/SoundManager.h"
 
 namespace Borvane {
 
 void RegisterComponents() {
-    World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave, SaveGameManager>();
+    World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave, SaveGameManager,
+                    SoundManager, PooledAudioSource>();
 }
 
 } // namespace Borvane
