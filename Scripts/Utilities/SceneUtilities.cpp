@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
@@ -17,6 +18,12 @@ Vec2 WorldToScreenPointProjected(const Camera& camera, Vec3 point) {
 
 Asset<Mesh> CreateCube(Vec3 size, bool /*save*/) {
     return Mesh::Cube(size);
+}
+
+void CopyRectTransform(const RectTransform& from, RectTransform& to) {
+    to.anchors = from.anchors;
+    to.position = from.position;
+    to.size = from.size;
 }
 
 bool IsPrefab(const SceneObject& object) {

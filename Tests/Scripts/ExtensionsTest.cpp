@@ -1,5 +1,6 @@
 #include "Scripts/Extensions/DateTimeExtensions.h"
 #include "Scripts/Extensions/ListExtension.h"
+#include "Scripts/Extensions/RectTransformExtension.h"
 #include "Scripts/Extensions/TransformExtension.h"
 #include "Scripts/ObjectPool/PooledObject.h"
 #include "Scripts/Utilities/Yielders.h"
@@ -32,6 +33,17 @@ TEST_F(Extensions, ChildrenAreWalkedAndDeleted) {
                 ElementsAre(Key("Root"), Key("Root/A")));
     TransformExtension::DeleteAllChild(root);
     EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Extensions, FullScreenRectangleFillsItsParent) {
+    SceneObject& panel = Spawn(R"({"position": [5, 6], "rotation": 30, "scale": 2,
+        "RectTransform": {"anchors": "TopLeft", "position": [10, 20], "size": [30, 40]}})");
+    RectTransformExtension::SetFullScreen(RectTransform::Of(panel));
+
+    const Rect parent = Rect::FromSize({-50, -100}, {100, 200});
+    EXPECT_EQ(RectTransform::Of(panel).AreaWithin(parent).Size(), parent.Size());
+    EXPECT_EQ(RectTransform::Of(panel).OffsetMin(), Vec2(0));
+    EXPECT_EQ(panel.transform.LocalMatrix(), Mat4(1));
 }
 
 TEST_F(Extensions, TimeStampIsCutTowardsZero) {
