@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Runtime/Runtime.h"
+#include "RavloSDK/Install.h"
+
+// The wiring that the game's window and playtest share.
+namespace Apps {
+
+/// The game's identity, and its content, which is found relative to the program.
+Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path dataFolder);
+
+/// Provides the services, installs the SDK and the game, and opens the first scene.
+void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings);
+
+} // namespace Apps
