@@ -1,5 +1,5 @@
 #include "Tests/Backend/Client.h"
-#include "Tests/BackendProcess/BackendProcess.h"
+#include "Tests/Programs/Program.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -9,8 +9,6 @@
 
 namespace Backend {
 namespace {
-
-using Testing::BackendProcess;
 
 class Program : public testing::Test {
 protected:
@@ -26,7 +24,7 @@ TEST_F(Program, ServesUntilSignalledAndKeepsWhatItAnswered) {
     const std::string settings = Write("settings.json", R"({"newAccount": {"money": 3}})");
     int money = 3;
     for (const int signal : {SIGINT, SIGKILL, SIGTERM}) {
-        BackendProcess process({"--data-dir", folder.path, "--config", settings});
+        Testing::Program process("ravlo-backend", {"--data-dir", folder.path, "--config", settings});
         httplib::Client client(process.ReadLine());
         const httplib::Result login = client.Post("/api/v1/user/login", LoginBody().dump(), "application/json");
         ASSERT_TRUE(login);
@@ -52,7 +50,7 @@ TEST_F(Program, AMistakeGivesOneLineThatNamesIt) {
         {{"--data-dir", folder.path}, database + ": file is not a database"},
     };
     for (const auto& [arguments, message] : cases) {
-        BackendProcess process(arguments);
+        Testing::Program process("ravlo-backend", arguments);
         ASSERT_THAT(process.ReadLine(), testing::HasSubstr(message));
         EXPECT_EQ(process.ReadLine(), "");
         EXPECT_EQ(process.End(), 1);

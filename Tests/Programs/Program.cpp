@@ -1,4 +1,4 @@
-#include "Tests/BackendProcess/BackendProcess.h"
+#include "Tests/Programs/Program.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 
 namespace Testing {
 
-BackendProcess::BackendProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), BACKEND_PROGRAM);
+Program::Program(const std::string& name, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), PROGRAM_DIR "/" + name);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -20,24 +20,24 @@ BackendProcess::BackendProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-    EXPECT_EQ(posix_spawn(&id, BACKEND_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&id, argv[0], &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     output = ends[0];
 }
 
-BackendProcess::~BackendProcess() {
+Program::~Program() {
     End(SIGKILL);
     close(output);
 }
 
-std::string BackendProcess::ReadLine() const {
+std::string Program::ReadLine() const {
     std::string line;
     for (char next = 0; read(output, &next, 1) == 1 && next != '\n';) line += next;
     return line;
 }
 
-int BackendProcess::End(int signal) {
+int Program::End(int signal) {
     // To kill, the id 0 means the whole process group.
     if (id == 0) return -1;
     int status = 0;

@@ -7,13 +7,13 @@
 
 namespace Testing {
 
-/// A run of ravlo-backend, with both of its output streams in one pipe.
-class BackendProcess {
+/// A run of one of the built programs, with both of its output streams in one pipe.
+class Program {
 public:
-    explicit BackendProcess(std::vector<std::string> arguments);
-    BackendProcess(const BackendProcess&) = delete;
-    BackendProcess& operator=(const BackendProcess&) = delete;
-    ~BackendProcess();
+    Program(const std::string& name, std::vector<std::string> arguments);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
 
     std::string ReadLine() const;
 

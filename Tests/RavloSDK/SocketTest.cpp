@@ -1,7 +1,7 @@
 #include "Engine/Net/Curl/CurlTransport.h"
 #include "Engine/Net/Http.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
-#include "Tests/BackendProcess/BackendProcess.h"
+#include "Tests/Programs/Program.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
 #include <arpa/inet.h>
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(Socket, ProgressOutlivesTheAppAndTheBackend) {
     {
-        Testing::BackendProcess process({"--data-dir", backendFolder.Path()});
+        Testing::Program process("ravlo-backend", {"--data-dir", backendFolder.Path()});
         ConnectTo(process.ReadLine());
         ASSERT_TRUE(Finish(RavloSupport::LoginAsync()).isSuccess);
         RavloUser& user = *RavloSupport::GetUser();
@@ -94,7 +94,7 @@ TEST_F(Socket, ProgressOutlivesTheAppAndTheBackend) {
     }
     std::filesystem::remove(dataFolder / "preferences.json");
 
-    Testing::BackendProcess process({"--data-dir", backendFolder.Path()});
+    Testing::Program process("ravlo-backend", {"--data-dir", backendFolder.Path()});
     ConnectTo(process.ReadLine());
     ASSERT_TRUE(Finish(RavloSupport::LoginAsync()).isSuccess);
     const RavloUser& user = *RavloSupport::GetUser();
@@ -104,7 +104,7 @@ TEST_F(Socket, ProgressOutlivesTheAppAndTheBackend) {
 }
 
 TEST_F(Socket, BadTokensAreReplacedAndADeadBackendIsReported) {
-    Testing::BackendProcess process({"--data-dir", backendFolder.Path()});
+    Testing::Program process("ravlo-backend", {"--data-dir", backendFolder.Path()});
     ConnectTo(process.ReadLine());
     ASSERT_TRUE(Finish(RavloSupport::LoginAsync()).isSuccess);
     RavloUser& user = *RavloSupport::GetUser();

@@ -1,0 +1,56 @@
+#include "Engine/Storage/Files.h"
+#include "Tests/Programs/Desktop.h"
+#include "Tests/Programs/Program.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+TEST(Programs, GameOpensItsWindowAndQuitsCleanlyOnASignal) {
+    const Desktop desktop;
+    const TempFolder data;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Program game("borvane", {"--data-dir", data.Path()});
+        ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name Borvane >/dev/null"), 0);
+        EXPECT_EQ(game.End(signal), 0);
+        for (std::string line; !(line = game.ReadLine()).empty();) EXPECT_THAT(line, Not(HasSubstr("error")));
+    }
+}
+
+TEST(Programs, WhatKeepsThemFromStartingIsOneLineAndAFailure) {
+    ForgetDesktop();
+    const TempFolder data;
+    const std::tuple<std::string, std::vector<std::string>, std::string> cases[] = {
+        {"borvane", {"--data-dir", data.Path()}, "There is no display"},
+        {"borvane", {"--data-dir", "/proc/borvane"}, "/proc/borvane"},
+        {"borvane", {"--data-dir", "/proc"}, "Cannot write in the folder /proc"},
+        {"borvane", {"--size", "540"}, "--size"},
+        {"borvane", {"--fast"}, "--fast"},
+        {"playtest", {"--date", "tomorrow"}, "--date"},
+        {"playtest", {"--fps", "0"}, "--fps"},
+        {"playtest", {data / "missing"}, "missing"},
+    };
+    for (const auto& [name, arguments, problem] : cases) {
+        Program program(name, arguments);
+        EXPECT_THAT(program.ReadLine(), testing::AllOf(testing::StartsWith(name + ": "), HasSubstr(problem)));
+        EXPECT_EQ(program.ReadLine(), "");
+        EXPECT_EQ(program.End(), 1) << problem;
+    }
+}
+
+TEST(Programs, PlaytestDrawsTheSameForTheSameSeedAndReportsAFailure) {
+    const TempFolder folder;
+    const auto play = [&](const std::string& shot, const std::string& last) {
+        folder.Write("script", "until SplashScreen/Logo\nwait 0.8\nshot " + (folder / shot).string() + "\n" + last);
+        return Program("playtest", {"--size", "270x480", "--date", "2030-01-31T12:00:00Z", folder / "script"}).End();
+    };
+    EXPECT_EQ(play("first.png", "quit"), 0);
+    EXPECT_EQ(play("second.png", "tap Nothing/There"), 1);
+    EXPECT_TRUE(Engine::Files::Read(folder / "first.png") == Engine::Files::Read(folder / "second.png"));
+}
+
+} // namespace

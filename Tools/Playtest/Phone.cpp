@@ -1,0 +1,104 @@
+#include "Tools/Playtest/Phone.h"
+
+#include "Apps/Setup/GameSetup.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Net/Curl/CurlTransport.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Platform/Sdl/SdlDisplay.h"
+#include "Engine/Storage/Files.h"
+#include "Services/Local/DirectBackend.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+/// The way to the back-end, real or direct, with a switch in it.
+class Phone::Network final : public HttpTransport {
+public:
+    Network(const PhoneSettings& settings, const Clock& clock) {
+        if (settings.backend) {
+            line = std::make_unique<CurlTransport>();
+        } else {
+            handler.emplace(settings.dataFolder, Backend::Settings(), Services::BackendClock(clock));
+            line = std::make_unique<LocalTransport>(clock, Services::AnswerFrom(*handler));
+        }
+    }
+
+    bool IsReal() const { return !handler; }
+
+    std::unique_ptr<HttpTransfer> Begin(HttpRequest request) override {
+        return std::make_unique<Transfer>(online, online ? line->Begin(std::move(request)) : nullptr);
+    }
+    void WaitForActivity(double seconds) override { line->WaitForActivity(seconds); }
+
+    bool online = true;
+
+private:
+    struct Transfer final : HttpTransfer {
+        Transfer(const bool& online, std::unique_ptr<HttpTransfer> sent) : online(online), sent(std::move(sent)) {}
+
+        std::optional<HttpResponse> Poll() override {
+            return online && sent ? sent->Poll() : HttpResponse::ConnectionError("The network is switched off");
+        }
+
+        const bool& online;
+        std::unique_ptr<HttpTransfer> sent;
+    };
+
+    std::optional<Backend::Handler> handler;
+    std::unique_ptr<HttpTransport> line;
+};
+
+Phone::Phone(const PhoneSettings& settings) : frameTime(1.0 / settings.framesPerSecond), clock(settings.date) {
+    Files::PrepareFolder(settings.dataFolder);
+    network = std::make_unique<Network>(settings, clock);
+    display = OpenOffscreen(settings.screenSize);
+
+    RuntimeOptions options = Apps::GameOptions(clock, settings.dataFolder);
+    options.seed = settings.seed;
+    options.httpTransport = network.get();
+    options.display = display.get();
+    runtime = std::make_unique<Runtime>(options);
+    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")});
+}
+
+Phone::~Phone() = default;
+
+void Phone::Step() {
+    // A real server needs real time, or its answers would all come too late.
+    if (network->IsReal() && Http::InFlight() > 0) SystemClock().Sleep(frameTime);
+    clock.Sleep(frameTime);
+    runtime->Simulate(frameTime);
+
+    if (!Application::IsQuitRequested()) return;
+    Quit();
+    throw std::runtime_error("the game has quit");
+}
+
+bool Phone::RunUntil(const std::function<bool()>& condition, double seconds) {
+    const double deadline = Uptime() + seconds - frameTime / 2;
+    while (!condition()) {
+        if (Uptime() > deadline) return false;
+        Step();
+    }
+    return true;
+}
+
+void Phone::Touch(const PointerEvent& event) {
+    Input::Get().Post(event);
+    Step();
+}
+
+void Phone::SetFocus(bool hasFocus) {
+    runtime->SetFocus(hasFocus);
+}
+
+void Phone::SetOnline(bool online) {
+    network->online = online;
+}
+
+void Phone::SaveScreenshot(const std::filesystem::path& file) {
+    runtime->Screenshot().SavePng(file);
+}
+
+} // namespace Playtest

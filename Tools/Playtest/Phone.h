@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Platform/Input.h"
+#include "Engine/Runtime/Runtime.h"
+
+#include <optional>
+
+namespace Playtest {
+
+struct PhoneSettings {
+    std::filesystem::path dataFolder;
+    /// Without one, requests go straight to the local back-end's handler.
+    std::optional<std::string> backend;
+    Engine::IVec2 screenSize{1080, 1920};
+    std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+    Engine::DateTime date;
+};
+
+/// A simulated device with the real game running on it. It offers only what a player could do to a real one.
+class Phone {
+public:
+    explicit Phone(const PhoneSettings& settings);
+    ~Phone();
+
+    bool IsRunning() const { return runtime != nullptr; }
+    double Uptime() const { return clock.Uptime(); }
+    double FrameTime() const { return frameTime; }
+
+    /// Runs one frame. Throws when the game quits by itself.
+    void Step();
+    /// False when the condition does not come true within the time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    /// Takes one frame.
+    void Touch(const Engine::PointerEvent& event);
+    void SetFocus(bool hasFocus);
+    void SetOnline(bool online);
+    void SaveScreenshot(const std::filesystem::path& file);
+    void Quit() { runtime.reset(); }
+
+private:
+    class Network;
+
+    double frameTime;
+    Engine::SimulatedClock clock;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<Engine::Display> display;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+} // namespace Playtest
