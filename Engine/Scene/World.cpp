@@ -79,6 +79,12 @@ void World::DestroyAll() {
     FreeDestroyed();
 }
 
+void World::AddComponentType(const ComponentType& type) {
+    const std::string_view name = type.description.name;
+    if (componentTypes.emplace(name, &type).first->second != &type)
+        throw std::logic_error(fmt::format("Two classes of components are called {}", name));
+}
+
 void World::Enlist(Component& component) {
     if (!component.started) return unstarted.push_back(component);
     for (CallList& list : lists) list.Add(component);

@@ -20,7 +20,7 @@ public:
     /// Lets scenes and templates name these components, by the names of their classes.
     template <class... Components>
     static void Register() {
-        (Get().componentTypes.emplace(TypeName<Components>(), &ComponentType::Of<Components>()), ...);
+        (Get().AddComponentType(ComponentType::Of<Components>()), ...);
     }
     const ComponentType* FindComponentType(std::string_view name) const;
 
@@ -61,6 +61,7 @@ private:
     friend class Component;
     friend class SceneObject;
 
+    void AddComponentType(const ComponentType& type);
     CallList& ListFor(Phase phase) { return lists[static_cast<std::size_t>(phase)]; }
     void Enlist(Component& component);
     void Delist(Component& component);

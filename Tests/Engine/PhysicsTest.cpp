@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 /// Moves through its transform, as the game's blocks do.
-struct Slider : Component {
+struct Mover : Component {
     void OnPhysicsStep() override { GetTransform().Translate({speed * Time::PhysicsStep, 0, 0}); }
     float speed = 0;
 };
@@ -44,7 +44,7 @@ struct Simulating : Testing::RuntimeTest {
         Rect bounds;
     };
 
-    void Prepare() override { World::Register<Slider, Jumper>(); }
+    void Prepare() override { World::Register<Mover, Jumper>(); }
 
     /// A cat at rest on a block whose top is at `floor`.
     void BuildStage(float floor = 0) {
@@ -65,11 +65,11 @@ struct Simulating : Testing::RuntimeTest {
     }
 
     SceneObject& AddBlock(Vec2 position, float speed) {
-        SceneObject& block = Spawn(R"({"layer": "Tofu", "Slider": {}, "Rigidbody": {},
+        SceneObject& block = Spawn(R"({"layer": "Tofu", "Mover": {}, "Rigidbody": {},
                                        "BoxCollider": {"size": [2.4, 0.8], "offset": [0, 0.4]}})");
         block.SetParent(stage);
         block.GetComponent<Rigidbody>()->constraints = Constraints::FreezeAll();
-        block.GetComponent<Slider>()->speed = speed;
+        block.GetComponent<Mover>()->speed = speed;
         block.transform.SetPosition({position, 0});
         block.transform.SetLocalScale({speed < 0 ? -1 : 1, 1, 1});
         return block;
@@ -121,7 +121,7 @@ TEST_F(Simulating, LandingsOnASlidingBlockAndHitsAreNeverMistakenForEachOther) {
                 BuildStage(floor);
                 const float edge = -speed * lead * 0.01f;
                 SceneObject& block = AddBlock({edge - std::copysign(1.2f, speed), floor}, speed);
-                onMeeting = [&] { block.GetComponent<Slider>()->speed = -speed; };
+                onMeeting = [&] { block.GetComponent<Mover>()->speed = -speed; };
                 cat->GetComponent<Jumper>()->Jump();
                 ASSERT_TRUE(RunToMeeting());
 
@@ -144,7 +144,7 @@ TEST_F(Simulating, BlockTouchesARestingCatFromTheSideAndCanTurnBackWithoutShovin
     for (const float speed : {3.f, -3.6f, 5.4f, -8.4f, 12.f}) {
         BuildStage();
         RunFor(3);
-        Slider& block = *AddBlock({std::copysign(6.f, -speed), 0}, speed).GetComponent<Slider>();
+        Mover& block = *AddBlock({std::copysign(6.f, -speed), 0}, speed).GetComponent<Mover>();
         onMeeting = [&] { block.speed = -block.speed; };
         RunFor(3);
 
