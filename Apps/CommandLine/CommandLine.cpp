@@ -22,8 +22,8 @@ int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>&
 }
 
 void AddSizeOption(CLI::App& app, int& width, int& height) {
-    constexpr int Least = 100, Most = 4096;
-    const auto read = [&](const std::string& text) {
+    static constexpr int Least = 100, Most = 4096;
+    const auto read = [&width, &height](const std::string& text) {
         std::smatch numbers;
         const bool matches = std::regex_match(text, numbers, std::regex(R"((\d{1,4})x(\d{1,4}))"));
         width = matches ? std::stoi(numbers[1]) : 0;
