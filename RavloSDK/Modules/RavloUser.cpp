@@ -85,8 +85,15 @@ Task<RavloResultRequest> Upload(UploadValues values) {
 // Loading
 
 RavloUser::RavloUser(const JsonNode& data) : isLocalData(false) {
-    // Half an account would overwrite the rest on the back-end with zeros.
-    if (LoadUser(data)) SaveAllAsync().Forget();
+    if (LoadUser(data)) {
+        SaveAllAsync().Forget();
+        return;
+    }
+    // Half an account is not uploaded. What it lacks comes from this device, or the game would start afresh and then
+    // save that over the player's progress.
+    _gameData.LoadFromStore();
+    for (SyncedValue<int>* synced : {&_highRecord, &_levelMapCurrent, &_exp, &_coin})
+        if (!synced->IsFromServer()) Guarded([synced] { synced->LoadFromStore(); });
 }
 
 RavloUser::RavloUser() : isLocalData(true) {

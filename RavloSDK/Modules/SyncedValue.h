@@ -12,6 +12,7 @@ public:
     explicit SyncedValue(std::string_view storeKey) : storeKey(storeKey) {}
 
     T Value() const { return value; }
+    bool IsFromServer() const { return isFromServer; }
 
     void Set(const T& newValue) {
         value = newValue;

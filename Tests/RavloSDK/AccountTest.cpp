@@ -63,6 +63,19 @@ TEST_F(Account, OnlyACompleteFirstLoadIsUploaded) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
+TEST_F(Account, WhatTheFirstLoadDidNotReachComesFromTheDevice) {
+    RavloUser& earlier = LogIn();
+    earlier.SetCoin(1);
+    earlier.SetHighRecord(40);
+    earlier.SetGameData("progress");
+
+    const RavloUser half(Json(R"({"coin": 5, "highRecord": null})"));
+    EXPECT_EQ(half.Coin(), 5);
+    EXPECT_EQ(half.HighRecord(), 40);
+    EXPECT_EQ(half.GameData(), "progress");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(Account, TheGameConfigurationIsReadAsAnyType) {
     const RavloUser user(Json(R"({"adsCountdown": {}, "gameConfig":
         {"big": 999999999999, "real": 2.2, "text": "abc", "flag": true, "list": [{"hp": 1}, {"hp": 2}], "hp": 7}})"));
