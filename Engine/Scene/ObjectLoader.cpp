@@ -43,11 +43,12 @@ Tracked* Detail::ResolveReference(const JsonNode& node, const ReadContext& conte
     node.Fail(fmt::format("{} has no {}", object.Path(), typeName));
 }
 
-Scene& ObjectLoader::Load(const std::string& name, const std::vector<JsonNode>& objects) {
+Scene& ObjectLoader::Load(const std::string& name, const std::vector<JsonNode>& objects,
+                          const std::string& objectName) {
     Scene& scene = World::Get().AddScene(name);
     try {
         ObjectLoader loader;
-        for (const JsonNode& node : objects) loader.Apply(SceneObject::Create(name, scene.Object()), node);
+        for (const JsonNode& node : objects) loader.Apply(SceneObject::Create(objectName, scene.Object()), node);
         loader.ReadFields();
     } catch (...) {
         scene.Object().Destroy();

@@ -7,9 +7,10 @@ namespace Engine {
 /// Builds objects from JSON, in the form that Assets/README.md describes.
 class ObjectLoader {
 public:
-    /// Gives a scene that is not active yet. Objects at its top that have no name take the scene's. After an error
-    /// nothing is left of it.
-    static Scene& Load(const std::string& name, const std::vector<JsonNode>& objects);
+    /// Gives a scene that is not active yet. Objects at its top that have no name take `objectName`, or else their
+    /// template's key. After an error nothing is left of it.
+    static Scene& Load(const std::string& name, const std::vector<JsonNode>& objects,
+                       const std::string& objectName = {});
 
 private:
     struct Settings {

@@ -7,7 +7,7 @@ namespace Engine {
 
 Asset<Template> Template::Load(const AssetEntry& entry) {
     auto loaded = std::make_shared<Template>();
-    loaded->root = ObjectLoader::Load(entry.key, {entry.ReadJson()}).Object().Child(0);
+    loaded->root = ObjectLoader::Load(entry.key, {entry.ReadJson()}, entry.key).Object().Child(0);
     return loaded;
 }
 
