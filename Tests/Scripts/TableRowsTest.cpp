@@ -1,4 +1,4 @@
-#include "Engine/Render/Atlas.h"
+#include "Scripts/Managers/SpriteManager.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Tests/Scripts/GameTest.h"
 
@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadTables();
+        icons = Instantiate("SpriteManager")->GetComponent<SpriteManager>();
     }
 
     template <class Rows, class Column>
@@ -26,22 +27,20 @@ protected:
         return std::ranges::all_of(table.records, [&](const auto& row) { return table.GetRecord(++key) == &row; });
     }
 
-    static bool HasSprite(std::string_view atlas, std::string_view name) {
-        return Assets::Load<Atlas>(atlas)->Find(name) != nullptr;
-    }
-
     static const SkinData* SkinOf(const DailyRewardData& reward) {
         const SkinConfig* table = Tables::FindTable(*EnumFromName<eSkinCategory>(EnumName(reward.rewardType)));
         return table ? table->FindSkin(reward.value) : nullptr;
     }
+
+    Ref<SpriteManager> icons;
 };
 
 TEST_F(TableRows, EverySkinHasItsIconsAndAWayToBeUnlocked) {
     using enum eUnlockCondition;
-    const std::pair<eSkinCategory, std::vector<std::string>> categories[] = {
-        {eSkinCategory::Avatar, {"AvatarIcons", "AvatarBodies"}},
-        {eSkinCategory::StackObject, {"BlockIcons"}},
-        {eSkinCategory::Background, {"BackgroundIcons"}}};
+    const std::pair<eSkinCategory, std::vector<Asset<Atlas>>> categories[] = {
+        {eSkinCategory::Avatar, {icons->avatarIconAtlas, icons->avatarBodyIconAtlas}},
+        {eSkinCategory::StackObject, {icons->stackObjectIconAtlas}},
+        {eSkinCategory::Background, {icons->backgroundIconAtlas}}};
 
     for (const auto& [category, atlases] : categories) {
         const SkinConfig& table = *Tables::FindTable(category);
@@ -50,7 +49,7 @@ TEST_F(TableRows, EverySkinHasItsIconsAndAWayToBeUnlocked) {
             SCOPED_TRACE(skin.nameId);
             EXPECT_EQ(skin.category, category);
             EXPECT_EQ(table.FindSkin(skin.nameId), &skin);
-            for (const std::string& atlas : atlases) EXPECT_TRUE(HasSprite(atlas, skin.iconName)) << atlas;
+            for (const Asset<Atlas>& atlas : atlases) EXPECT_TRUE(atlas->Find(skin.iconName));
 
             const eUnlockCondition route = skin.unlockCondition;
             const auto isItsReward = [&](const DailyRewardData& reward) {
@@ -128,12 +127,12 @@ TEST_F(TableRows, ApartmentEarnsFromTheStartAndHousesHaveTheirIcons) {
         EXPECT_EQ(room.level, ++level);
         EXPECT_EQ(room.price == 0, level <= 3);
         EXPECT_GT(room.rewardValue, 0);
-        EXPECT_TRUE(HasSprite("AvatarBodies", room.residentPrefabName));
+        EXPECT_TRUE(icons->avatarBodyIconAtlas->Find(room.residentPrefabName));
     }
 
     const auto& houses = Instantiate("GameSave")->GetComponent<GameSave>()->HouseData();
     EXPECT_TRUE(Rises(houses, &HouseData::maxLevel));
-    for (const HouseData& house : houses) EXPECT_TRUE(HasSprite("HouseIcons", house.icon));
+    for (const HouseData& house : houses) EXPECT_TRUE(icons->houseIconAtlas->Find(house.icon));
 }
 
 } // namespace

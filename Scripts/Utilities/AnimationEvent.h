@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Borvane.h"
+
+namespace Borvane {
+
+/// Lets an animation switch its object off.
+class AnimationEvent final : public Component {
+public:
+    static void Describe(TypeBuilder<AnimationEvent>& type) {
+        type.Method("DisableObject", &AnimationEvent::DisableObject);
+    }
+
+    void DisableObject() { Object().SetActive(false); }
+};
+
+} // namespace Borvane
