@@ -30,7 +30,7 @@ void Skeleton::SetFlipX(bool flipped) {
 }
 
 void Skeleton::SetSkin(const std::string& name) {
-    Object().GetComponent<Skin>()->Wear(name);
+    for (const Ref<Skin>& skin : Object().GetComponentsInChildren<Skin>()) skin->Wear(name);
 }
 
 void Skeleton::OnEnable() {

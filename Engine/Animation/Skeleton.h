@@ -18,7 +18,7 @@ public:
 
     /// Mirrors the skeleton's object.
     void SetFlipX(bool flipped);
-    /// Through the Skin on the same object.
+    /// Through each Skin on its object or below it.
     void SetSkin(const std::string& name);
 
     /// Gives the name of an animation that has reached its end, or the end of a loop.
