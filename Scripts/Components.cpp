@@ -8,6 +8,12 @@
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/SaveGame/SaveGameManager.h"
 #include "Scripts/SoundSystem/SoundManager.h"
+#include "Scripts/UISystem/CanvasManager.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
+#include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
+#include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/Utilities/AnimationEvent.h"
 #include "Scripts/Utilities/RatioScale.h"
 #include "Scripts/Utilities/SizeAdjustment.h"
@@ -18,6 +24,8 @@ void RegisterComponents() {
     World::Register<PooledObject, EventDispatcher, KeyedAssetManager, DataTableManager, GameSave, SaveGameManager,
                     SoundManager, PooledAudioSource>();
     World::Register<SpriteManager, AnimationEvent, RatioScale, SizeAdjustment>();
+    World::Register<CanvasManager, LoadingDialog, ProgressLoadingDialog, NotifyDialog, ForceNotifyDialog,
+                    SettingDialog>();
 }
 
 } // namespace Borvane
