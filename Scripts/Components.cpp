@@ -14,6 +14,10 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
+#include "Scripts/UISystem/Widgets/PageScroll.h"
+#include "Scripts/UISystem/Widgets/PaginationDot.h"
+#include "Scripts/UISystem/Widgets/TabController.h"
+#include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
 #include "Scripts/Utilities/RatioScale.h"
 #include "Scripts/Utilities/SizeAdjustment.h"
@@ -26,6 +30,7 @@ void RegisterComponents() {
     World::Register<SpriteManager, AnimationEvent, RatioScale, SizeAdjustment>();
     World::Register<CanvasManager, LoadingDialog, ProgressLoadingDialog, NotifyDialog, ForceNotifyDialog,
                     SettingDialog>();
+    World::Register<TabController, PaginationDot, ValueableToggleGroup, Indicator, TogglePage, PageScroll>();
 }
 
 } // namespace Borvane
