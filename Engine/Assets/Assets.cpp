@@ -11,11 +11,17 @@ Assets::Assets(const std::filesystem::path& contentFolder) {
 }
 
 void Assets::Release(std::string_view key) {
-    std::erase_if(Get().loaded, [key](const auto& asset) { return asset.first.first == key; });
+    std::erase_if(Get().loaded, [key](const auto& asset) { return std::get<std::string>(asset.first) == key; });
 }
 
 bool Assets::Contains(AssetKind kind, std::string_view key) {
     return Get().entries.contains({kind, std::string(key)});
+}
+
+bool Assets::IsLoaded(AssetKind kind, std::string_view key) {
+    return std::ranges::any_of(Get().loaded, [&](const auto& asset) {
+        return std::get<AssetKind>(asset.first) == kind && std::get<std::string>(asset.first) == key;
+    });
 }
 
 const AssetEntry& Assets::Entry(AssetKind kind, std::string_view key) {
@@ -37,7 +43,7 @@ void Assets::Add(AssetEntry entry) {
 
 std::shared_ptr<void> Assets::LoadOnce(std::type_index type, AssetKind kind, std::string_view key, Reader read) {
     const AssetEntry& entry = Entry(kind, key);
-    const auto [slot, isNew] = loaded.try_emplace({std::string(key), type});
+    const auto [slot, isNew] = loaded.try_emplace({std::string(key), kind, type});
     if (!isNew && !slot->second) throw ContentError(fmt::format("{} refers back to itself", entry.files.front()));
     if (!isNew) return slot->second;
 

@@ -56,6 +56,7 @@ public:
     static void Release(std::string_view key);
 
     static bool Contains(AssetKind kind, std::string_view key);
+    static bool IsLoaded(AssetKind kind, std::string_view key);
     /// Throws a ContentError when there is no such asset.
     static const AssetEntry& Entry(AssetKind kind, std::string_view key);
     static std::vector<AssetEntry> Entries();
@@ -92,7 +93,7 @@ private:
     std::string version;
     std::map<std::pair<AssetKind, std::string>, AssetEntry> entries;
     /// Null while an asset is being read.
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> loaded;
+    std::map<std::tuple<std::string, AssetKind, std::type_index>, std::shared_ptr<void>> loaded;
 };
 
 /// Runs a load on behalf of a field, so that an error names that field as well.
