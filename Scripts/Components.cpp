@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/World.h"
 #include "Scripts/EventSystem/EventDispatcher.h"
+#include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/SpriteManager.h"
 #include "Scripts/ObjectPool/PooledObject.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     World::Register<CanvasManager, LoadingDialog, ProgressLoadingDialog, NotifyDialog, ForceNotifyDialog,
                     SettingDialog>();
     World::Register<TabController, PaginationDot, ValueableToggleGroup, Indicator, TogglePage, PageScroll>();
+    World::Register<ScrollBackground, ScrollingRawImage>();
 }
 
 } // namespace Borvane
