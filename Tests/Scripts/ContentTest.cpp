@@ -1,5 +1,5 @@
 #include "Engine/Animation/Animation.h"
-#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skin.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/Atlas.h"
@@ -7,6 +7,8 @@
 #include "Engine/Scene/Template.h"
 #include "RavloSDK/Modules/DomainGameConfig.h"
 #include "RavloSDK/Modules/RavloConfig.h"
+#include "Scripts/Gameplay/ScrollBackground.h"
+#include "Scripts/UISystem/BaseUIComp.h"
 #include "Scripts/UISystem/UITheme.h"
 #include "Tests/Scripts/GameTest.h"
 #include "Tests/SdkSupport/SdkTest.h"
@@ -27,12 +29,40 @@ void LoadTextSettings(std::string_view /*key*/) {
     for (const std::string& path : glyphs.InlineSprites()) Sprite::Load(path);
 }
 
+/// Throws unless there is such a template, with such a component on its root.
+template <class T>
+T& RootOf(std::string_view key) {
+    return *Assets::Load<Template>(key)->root->GetComponent<T>();
+}
+
+void ExpectStates(std::string_view key, std::initializer_list<std::string_view> states) {
+    for (const std::string_view state : states)
+        EXPECT_TRUE(RootOf<Animator>(key).HasState(state)) << key << ": " << state;
+}
+
+void CheckTemplatesOfTables() {
+    for (const SkinData& cat : DataTableManager::AvatarConfig().records)
+        ExpectStates(cat.prefabName, {"Jump", "Landing Center", "Landing Side", "Hit", "Rocket Standby", "Rocket Jump",
+                                      "Rocket Throw", "Show Up"});
+    for (const SkinData& block : DataTableManager::StackObjectConfig().records)
+        for (const char* kind : {"", "_Rocket", "_Shield"})
+            ExpectStates(block.prefabName + kind, {"Collide", "Jump", "Lean"});
+    for (const SkinData& background : DataTableManager::BackgroundConfig().records)
+        RootOf<ScrollBackground>(background.prefabName).Scroll();
+    for (const ApartmentData& room : DataTableManager::ApartmentConfig().records)
+        for (const std::string& key : {room.roomPrefabName, room.residentPrefabName}) LoadAs<Template>(key);
+}
+
+void LoadTheme(std::string_view key) {
+    for (const auto& [id, screen] : Assets::Load<UITheme>(key)->popups) RootOf<BaseUIComp>(screen);
+}
+
 /// The data and animations that only code asks for. All others are tables, or are named by a scene or a template.
 const std::map<std::string, Loader> NamedByCode = {
     {"DomainGameConfig", LoadAs<Ravlo::DomainGameConfig>},
     {"RavloConfig", LoadAs<Ravlo::RavloConfig>},
     {"Text", LoadTextSettings},
-    {"UITheme", LoadAs<UITheme>},
+    {"UITheme", LoadTheme},
 };
 
 class Content : public WithGame<Testing::SdkTest> {
@@ -66,6 +96,8 @@ TEST_F(Content, EveryAssetLoadsAndAllThatItNamesExists) {
     LoadTables();
     const std::vector<AssetEntry> entries = Assets::Entries();
     for (const AssetEntry& entry : entries) EXPECT_NO_THROW(Load(entry)) << entry.files.front();
+    CheckTemplatesOfTables();
+    ExpectStates("ForceNotifyDialog", {"Show", "Hide"});
 
     // Only its user knows a data file's type, or the objects that an animation moves.
     for (const AssetEntry& entry : entries)

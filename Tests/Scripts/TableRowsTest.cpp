@@ -127,7 +127,6 @@ TEST_F(TableRows, ApartmentEarnsFromTheStartAndHousesHaveTheirIcons) {
         EXPECT_EQ(room.level, ++level);
         EXPECT_EQ(room.price == 0, level <= 3);
         EXPECT_GT(room.rewardValue, 0);
-        EXPECT_TRUE(icons->avatarBodyIconAtlas->Find(room.residentPrefabName));
     }
 
     const auto& houses = Instantiate("GameSave")->GetComponent<GameSave>()->HouseData();
