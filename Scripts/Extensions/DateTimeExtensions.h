@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Clock.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 #include <cstdint>
 

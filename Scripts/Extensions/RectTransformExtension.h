@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/RectTransform.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane::RectTransformExtension {
 

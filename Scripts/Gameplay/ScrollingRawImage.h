@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Engine {
 class RawImage;

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Statics.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 

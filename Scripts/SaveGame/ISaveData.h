@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Tracked.h"
 #include "Engine/Core/Type.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 

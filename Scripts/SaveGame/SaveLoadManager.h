@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Storage/Files.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 #include "Scripts/Utilities/DeviceUtilities.h"
 
 /// One value for each file name, as plain JSON and without a backup. Errors reach the caller.

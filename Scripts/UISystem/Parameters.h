@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Names.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Statics.h"
 #include "Engine/Platform/Screen.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 namespace {

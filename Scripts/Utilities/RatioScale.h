@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Reflection.h"
 #include "Engine/Scene/Component.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Type.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 /// Questions about a type, answered from what its Describe declares.
 namespace Borvane::ReflectionWrapper {

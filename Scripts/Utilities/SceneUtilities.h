@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Mesh.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Engine {
 class Camera;

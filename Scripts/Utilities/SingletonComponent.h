@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Statics.h"
 #include "Engine/Scene/World.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 #include <fmt/core.h>
 

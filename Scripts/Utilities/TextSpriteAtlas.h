@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Atlas.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 

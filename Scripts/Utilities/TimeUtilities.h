@@ -3,7 +3,7 @@
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Tasks/Task.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Tasks/Wait.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 /// Shared waits, and routines for code that has no component of its own.
 namespace Borvane::Yielders {

@@ -1,7 +1,7 @@
 #include "Engine/Storage/Files.h"
-#include "Tests/Programs/Desktop.h"
-#include "Tests/Programs/Program.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Host/Desktop.h"
+#include "Tests/Host/Program.h"
+#include "Tests/Host/TempFolder.h"
 
 #include <gmock/gmock.h>
 

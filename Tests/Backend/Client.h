@@ -3,6 +3,7 @@
 #include "Backend/Handler.h"
 #include "Backend/Protocol/Json.h"
 #include "Backend/Protocol/Signature.h"
+#include "Tests/Host/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,11 +14,7 @@ namespace Backend {
 
 using namespace std::chrono_literals;
 
-struct TemporaryFolder {
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    const std::filesystem::path path = mkdtemp((testing::TempDir() + "backend-XXXXXX").data());
-};
+using Testing::TempFolder;
 
 inline Json LoginBody(const Json& changes = Json::object()) {
     Json body = {{"adsId", "ads-1"},   {"gamePackageId", "com.example.game"},

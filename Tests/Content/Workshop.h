@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Tests/Host/TempFolder.h"
 #include "Tools/Content/Build.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
 
 namespace Content {
 
@@ -13,7 +12,6 @@ namespace Content {
 class Workshop : public testing::Test {
 protected:
     Workshop() { WriteFile(settings.font, "glyphs"); }
-    ~Workshop() override { std::filesystem::remove_all(root); }
 
     void Write(const Path& source, std::string_view text) const { WriteFile(settings.assets / source, text); }
     void Remove(const Path& source) const { std::filesystem::remove(settings.assets / source); }
@@ -32,7 +30,8 @@ protected:
     nlohmann::json Json(const Path& output) const { return nlohmann::json::parse(ReadFile(settings.output / output)); }
 
     // The name would be the undoing of a command that went through a shell.
-    const Path root = mkdtemp((testing::TempDir() + "content; 'test' XXXXXX").data());
+    const Testing::TempFolder folder{"content; 'test'"};
+    const Path root = folder.Path();
     BuildSettings settings{root / "Assets", root / "Output", root / "Cache", root / "Round.ttf", BORVANE_SOUND_FONT};
 };
 

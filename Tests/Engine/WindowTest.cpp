@@ -3,7 +3,7 @@
 #include "Engine/Platform/Sdl/SdlDisplay.h"
 #include "Engine/Runtime/FramePacer.h"
 #include "Engine/Runtime/WindowLoop.h"
-#include "Tests/Programs/Desktop.h"
+#include "Tests/Host/Desktop.h"
 #include "Tests/Support/RuntimeTest.h"
 
 #include <csignal>

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Host/TempFolder.h"
 #include "Tools/Playtest/Phone.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "Engine/Net/Curl/CurlTransport.h"
 #include "Engine/Net/Http.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
-#include "Tests/Programs/Program.h"
+#include "Tests/Host/Program.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
 #include <arpa/inet.h>

@@ -6,7 +6,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Task.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Host/TempFolder.h"
 
 #include <gmock/gmock.h>
 

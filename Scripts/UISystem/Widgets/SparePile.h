@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 #include <stack>
 

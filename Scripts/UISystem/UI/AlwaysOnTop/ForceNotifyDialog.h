@@ -3,7 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Label.h"
-#include "Scripts/Borvane.h"
+#include "Scripts/Namespace.h"
 
 namespace Borvane {
 

@@ -1,4 +1,4 @@
-#include "Tests/Programs/Program.h"
+#include "Tests/Host/Program.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
+#include "Tests/Host/Program.h"
+
 #include "Tests/Backend/Client.h"
-#include "Tests/Programs/Program.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -13,18 +14,18 @@ namespace {
 class Program : public testing::Test {
 protected:
     std::string Write(const std::string& name, std::string_view text) const {
-        std::ofstream(folder.path / name) << text;
-        return folder.path / name;
+        std::ofstream(folder.Path() / name) << text;
+        return folder.Path() / name;
     }
 
-    const TemporaryFolder folder;
+    const TempFolder folder;
 };
 
 TEST_F(Program, ServesUntilSignalledAndKeepsWhatItAnswered) {
     const std::string settings = Write("settings.json", R"({"newAccount": {"money": 3}})");
     int money = 3;
     for (const int signal : {SIGINT, SIGKILL, SIGTERM}) {
-        Testing::Program process("ravlo-backend", {"--data-dir", folder.path, "--config", settings});
+        Testing::Program process("ravlo-backend", {"--data-dir", folder.Path(), "--config", settings});
         httplib::Client client(process.ReadLine());
         const httplib::Result login = client.Post("/api/v1/user/login", LoginBody().dump(), "application/json");
         ASSERT_TRUE(login);
@@ -44,10 +45,10 @@ TEST_F(Program, AMistakeGivesOneLineThatNamesIt) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--port", "70000"}, "--port"},
-        {{"--config", folder.path / "absent.json"}, "absent.json: cannot be read"},
+        {{"--config", folder.Path() / "absent.json"}, "absent.json: cannot be read"},
         {{"--config", settings}, "settings.json: rewards.shop must be"},
         {{"--data-dir", settings + "/data"}, "settings.json/data"},
-        {{"--data-dir", folder.path}, database + ": file is not a database"},
+        {{"--data-dir", folder.Path()}, database + ": file is not a database"},
     };
     for (const auto& [arguments, message] : cases) {
         Testing::Program process("ravlo-backend", arguments);

@@ -10,8 +10,8 @@ namespace Testing {
 /// A new, empty folder that is deleted with this object.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "borvane-XXXXXX";
+    explicit TempFolder(const std::string& name = "borvane") {
+        std::string pattern = std::filesystem::temp_directory_path() / (name + "-XXXXXX");
         if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
         path = pattern;
     }

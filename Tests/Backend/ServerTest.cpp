@@ -1,4 +1,5 @@
 #include "Backend/Server.h"
+
 #include "Tests/Backend/Client.h"
 
 #include <gmock/gmock.h>

@@ -39,23 +39,24 @@ TEST_F(Accounts, ThereIsOnePerApplicationAndDevice) {
 }
 
 TEST_F(Accounts, ProgressTokensAndKeysOutliveARestart) {
-    const TemporaryFolder folder;
-    Start("{}", folder.path / "new");
+    const TempFolder folder;
+    Start("{}", folder.Path() / "new");
     Login();
     Ask("PUT", "/user", SaveBody());
     for (const bool won : {true, false, false}) Ask("PUT", "/user/win-lose", {{"result", won}});
     const std::string sharedKey = handler->SharedKey();
 
-    Start("{}", folder.path / "new");
+    Start("{}", folder.Path() / "new");
     const Json user = User();
     const Json expected = SaveBody({{"win", 1}, {"lose", 2}});
     for (const auto& [name, value] : expected.items()) EXPECT_EQ(user[name], value) << name;
     EXPECT_EQ(handler->SharedKey(), sharedKey);
     for (const char* name : {"backend-token.key", "backend-shared.key"})
-        EXPECT_EQ(fs::status(folder.path / "new" / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(folder.Path() / "new" / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
 
-    std::ofstream(folder.path / "new/backend-token.key") << "";
-    Start("{}", folder.path / "new");
+    std::ofstream(folder.Path() / "new/backend-token.key") << "";
+    Start("{}", folder.Path() / "new");
     EXPECT_EQ(Send("GET", "/user/info").status, 401);
     EXPECT_EQ(Login()["coin"], 7);
 }
