@@ -31,12 +31,13 @@ void Walk(SceneObject& object, const Placement& placement, const Canvases::Visit
 }
 
 void Draw(const Canvas& canvas, Painter& painter) {
-    Walk(canvas.Object(), canvas.Place(), [&](Widget& widget, const Placement& placement) {
+    const Placement whole = canvas.Place();
+    Walk(canvas.Object(), whole, [&](Widget& widget, const Placement& placement) {
         painter.SetTransform(placement.toScreen);
         painter.SetClip(placement.clip);
         widget.Draw(painter, placement);
     });
-    painter.SetClip(canvas.Place().clip);
+    painter.SetClip(whole.clip);
 }
 
 } // namespace
