@@ -74,6 +74,13 @@ void Replace(const fs::path& path, std::string_view bytes, const fs::path& backu
     if (folder.number >= 0) fsync(folder.number);
 }
 
+fs::path SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    fs::rename(file, aside);
+    return aside;
+}
+
 void PrepareFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

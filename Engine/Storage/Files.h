@@ -15,6 +15,9 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 /// Likewise, and the old file becomes the backup once the new one is complete on disk.
 void Replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& backup);
 
+/// Keeps a damaged file, with ".unreadable" after its name and never in place of an earlier one. Gives its new path.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 /// Creates the folder if need be, and makes sure that files can be written there.
 void PrepareFolder(const std::filesystem::path& folder);
 

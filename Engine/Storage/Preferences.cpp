@@ -16,7 +16,7 @@ Preferences::Preferences(fs::path file) : file(std::move(file)) {
             values[member.Key()] = member.String();
     } catch (const std::exception& error) {
         values.clear();
-        SetAside(error.what());
+        Log::Error("{}. The file is kept as {}", error.what(), Files::SetAside(this->file).string());
     }
 }
 
@@ -51,13 +51,6 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (Get().changed) Get().Write();
-}
-
-void Preferences::SetAside(std::string_view reason) const {
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    fs::rename(file, aside);
-    Log::Error("{}. The file is kept as {}", reason, aside.string());
 }
 
 void Preferences::Write() {

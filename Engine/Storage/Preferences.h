@@ -25,7 +25,6 @@ public:
     static void Save();
 
 private:
-    void SetAside(std::string_view reason) const;
     void Write();
 
     std::filesystem::path file;

@@ -37,7 +37,7 @@ bool LocalDevice::ReadIdentity(const fs::path& file) {
     } catch (const ContentError& error) {
         // The account belongs to the id in this file, which someone may yet be able to make out.
         Log::Error("{}", error.what());
-        fs::rename(file, fs::path(file) += ".unreadable");
+        Files::SetAside(file);
         return false;
     }
 }
