@@ -1,9 +1,9 @@
 #include "Engine/Render/RichText.h"
 
+#include "Engine/Core/ParseNumber.h"
 #include "Engine/Render/TextStyle.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 
 namespace Engine {
@@ -31,13 +31,6 @@ char32_t TakeLetter(std::string_view& text) {
     }
     constexpr char32_t LowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     return letter < LowestOfLength[length] ? ReplacementLetter : letter;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
 class Parser {
@@ -68,8 +61,8 @@ private:
     bool Apply(std::string_view tag) {
         const std::string_view value = tag.substr(tag.find('=') + 1);
         if (tag.starts_with("color=")) return Open(colors, Color::Parse(value));
-        if (tag.starts_with("size=")) return Open(sizes, ParseNumber<float>(value));
-        if (tag.starts_with("sprite=")) return AddSprite(ParseNumber<std::size_t>(value));
+        if (tag.starts_with("size=")) return Open(sizes, TryParseNumber<float>(value));
+        if (tag.starts_with("sprite=")) return AddSprite(TryParseNumber<std::size_t>(value));
         if (tag == "/color") return Close(colors);
         if (tag == "/size") return Close(sizes);
         return false;

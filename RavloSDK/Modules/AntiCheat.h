@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Engine/Core/ParseNumber.h"
 #include "RavloSDK/Modules/FlagText.h"
-#include "RavloSDK/Modules/ParseNumber.h"
+#include "RavloSDK/Namespace.h"
 
 #include <fmt/core.h>
 

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ParseNumber.h"
 #include "Engine/Core/Statics.h"
 #include "Engine/Crypto/Base64.h"
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Storage/Preferences.h"
 #include "RavloSDK/Modules/BuildKeys.h"
-#include "RavloSDK/Modules/ParseNumber.h"
 #include "RavloSDK/Namespace.h"
 
 namespace Ravlo {

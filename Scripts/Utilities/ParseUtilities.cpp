@@ -1,10 +1,10 @@
 #include "Scripts/Utilities/ParseUtilities.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ParseNumber.h"
 #include "Engine/Core/Reflection.h"
 
 #include <cctype>
-#include <charconv>
 
 namespace Borvane::Utilities {
 namespace {
@@ -14,14 +14,12 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
+/// A number may have spaces around it, and a plus sign.
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
+std::optional<Number> ParsePadded(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    const char* const end = std::to_address(text.end());
-    const auto [stop, failure] = std::from_chars(std::to_address(text.begin()), end, number);
-    return failure == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    return TryParseNumber<Number>(text);
 }
 
 /// Reads cells, and remembers whether any was wrong.
@@ -31,7 +29,7 @@ struct CellReader {
     float Float(std::string_view s) {
         std::string pointed(s);
         std::ranges::replace(pointed, ',', '.');
-        return OrZero(ParseNumber<float>(pointed), s, "Float");
+        return OrZero(ParsePadded<float>(pointed), s, "Float");
     }
 
     bool Bool(std::string_view s) {
@@ -75,7 +73,7 @@ struct CellReader {
 } // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
-    return ParseNumber<int>(text);
+    return ParsePadded<int>(text);
 }
 
 std::any Parse(std::string_view s, const Type& t, bool& error) {

@@ -1,5 +1,6 @@
 #include "Tools/Playtest/Interpreter.h"
 
+#include "Engine/Core/ParseNumber.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Control.h"
 #include "Tools/Playtest/Onlooker.h"
@@ -8,7 +9,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -69,10 +69,8 @@ public:
 
     double Number() {
         const std::string word = Word();
-        double number = -1;
-        const char* end = word.data() + word.size();
-        if (std::from_chars(word.data(), end, number).ptr != end || !std::isfinite(number) || number < 0)
-            Fail("expected a number of 0 or more, not \"{}\"", word);
+        const double number = TryParseNumber<double>(word).value_or(-1);
+        if (!std::isfinite(number) || number < 0) Fail("expected a number of 0 or more, not \"{}\"", word);
         return number;
     }
 
