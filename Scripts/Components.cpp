@@ -2,8 +2,13 @@
 
 #include "Engine/Scene/World.h"
 #include "Scripts/EventSystem/EventDispatcher.h"
+#include "Scripts/Gameplay/CameraPivot.h"
 #include "Scripts/Gameplay/ScrollBackground.h"
+#include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/Managers/ScoreManager.h"
 #include "Scripts/Managers/SpriteManager.h"
 #include "Scripts/ObjectPool/PooledObject.h"
 #include "Scripts/SaveGame/GameSave.h"
@@ -13,11 +18,13 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
+#include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
+#include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
 #include "Scripts/Utilities/RatioScale.h"
@@ -33,6 +40,11 @@ void RegisterComponents() {
                     SettingDialog>();
     World::Register<TabController, PaginationDot, ValueableToggleGroup, Indicator, TogglePage, PageScroll>();
     World::Register<ScrollBackground, ScrollingRawImage>();
+    // The round.
+    World::Register<LevelManager, ScoreManager, BackgroundManager, CameraPivot>();
+    // Start-up and the flow screens.
+    World::Register<GameManager, CountDownUI>();
+    World::Register<MainMenuUI>();
 }
 
 } // namespace Borvane

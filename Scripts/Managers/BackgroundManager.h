@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scripts/Config/SkinConfig.h"
+#include "Scripts/Utilities/SingletonComponent.h"
+
+namespace Borvane {
+
+class Block;
+class ScrollBackground;
+class Table;
+
+/// The scenery of a round: the table, the base block on it, the chosen background and the fever one.
+class BackgroundManager final : public SingletonComponent<BackgroundManager> {
+public:
+    static void Describe(TypeBuilder<BackgroundManager>& type);
+
+    /// The table, the saved block style and the saved background.
+    Task<> DoInitialize();
+    void ChangeTable();
+    /// A fresh base block in this style.
+    void ChangeTofu(const SkinData& tofuData);
+    /// The saved background.
+    Task<> ChangeBackground();
+    Task<> ChangeBackground(SkinData avatarData, bool isMission);
+    void BeginFever();
+    void EndFever();
+
+    Ref<Borvane::ScrollBackground> ScrollBackground() const { return scrollBackground; }
+    Ref<Block> DefaultTofu() const { return defaultTofu; }
+
+private:
+    Ref<Borvane::ScrollBackground> scrollBackground;
+    Ref<Block> defaultTofu;
+};
+
+} // namespace Borvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Scripts/Config/SkinConfig.h"
+#include "Scripts/Config/SpawnConfig.h"
+#include "Scripts/Gameplay/eGameState.h"
+#include "Scripts/Utilities/SingletonComponent.h"
+
+namespace Borvane {
+
+class Block;
+class PlayerController;
+class Table;
+
+/// Runs one round: reads the tap, turns the character's landings and hits into combo, coins, score and climb, and
+/// leads through revive and result back to a fresh stage.
+class LevelManager final : public SingletonComponent<LevelManager> {
+public:
+    static void Describe(TypeBuilder<LevelManager>& type);
+
+    /// Sets up the stage: background, table, base block and character.
+    Task<> DoInitialize();
+    void PlayGame();
+    void ChangeAvatar(const SkinData& skin);
+    void HideGameplay();
+    void ShowGameplay();
+    void AddCoin(int amount);
+
+    /// The revive popup's answer.
+    void CheckEnd(bool revive);
+    Task<> EndGame();
+
+    // The character's callbacks.
+    void LandingGround();
+    void JumpSucceeded();
+    Task<> JumpFailed();
+    void Continue();
+    bool UseShield();
+
+    // Kept for callers that nothing has yet.
+    void AddCombo() { ++comboCounter; }
+    void ResetCombo() { comboCounter = 0; }
+    void ChangeState(eGameState value) { state = value; }
+    static float CalcTimeToLanding(float power, float gravity);
+    /// Opens the house progress dialog while there is a next house. Nothing calls it.
+    Task<Ref<Component>> ShowHouseDialog(int brickCount);
+
+    eGameState CurrentState() const { return state; }
+    int Combo() const { return comboCounter; }
+    bool IsPlaying() const { return _isPlaying; }
+    Ref<PlayerController> Cat() const { return cat; }
+
+    /// The table under the tower, and the stack block's template.
+    Ref<Table> tablePrefab;
+    Ref<Block> tofuPrefab;
+    Ref<SceneObject> gameplayObject;
+    /// Coins earned in this round, which the result dialog reads and clears.
+    int earnCoin = 0;
+
+private:
+    // The fields and the rest are the stage's own.
+    Ref<PlayerController> cat;
+    eGameState state = eGameState::None;
+    int comboCounter = 0;
+    bool _isPlaying = false;
+};
+
+} // namespace Borvane
