@@ -18,13 +18,14 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
+#include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
-#include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
 #include "Scripts/Utilities/RatioScale.h"
@@ -44,6 +45,7 @@ void RegisterComponents() {
     World::Register<LevelManager, ScoreManager, BackgroundManager, CameraPivot>();
     // Start-up and the flow screens.
     World::Register<GameManager, CountDownUI>();
+    World::Register<SplashScreen>();
     World::Register<MainMenuUI>();
 }
 

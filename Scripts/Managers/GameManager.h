@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/Assets.h"
 #include "RavloSDK/Modules/IRavloAds.h"
 #include "Scripts/Config/DailyRewardConfig.h"
 #include "Scripts/UISystem/UITheme.h"
@@ -53,12 +54,24 @@ public:
     /// A daily reward: coins, or a skin that is then worn and announced.
     void ClaimReward(eRewardType rewardType, std::string value);
     /// The template key of a screen.
-    std::string GetUIString(eUIID id) const { return uiTheme.GetUIPrefab(id); }
+    std::string GetUIString(eUIID id) const { return uiTheme ? uiTheme->GetUIPrefab(id) : UITheme().GetUIPrefab(id); }
 
 private:
-    UITheme uiTheme;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnQuit() override;
+    void OnFocus(bool hasFocus) override;
+
+    Routine IOnInternetDisconnected();
+    /// Tells the player that start-up cannot go on, and why.
+    void FailStartUp(std::string_view reason);
+    void SaveOnExit(std::string_view what);
+
+    /// Without one, each screen goes by its own name.
+    Asset<UITheme> uiTheme;
     Ref<ForceNotifyDialog> forceNotifyDialog;
     bool _isInternetConnected = false;
+    Routine pauseRoutine;
 };
 
 } // namespace Borvane

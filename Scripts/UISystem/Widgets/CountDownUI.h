@@ -23,11 +23,18 @@ public:
     std::string fileName;
 
 private:
+    /// The seconds still to wait, or 0 when the ad may be watched now.
+    std::int64_t RemainingSeconds();
+    Task<> CountDown();
+    void ShowRemaining(std::int64_t seconds);
+
     Ref<Label> _adCountdown;
     bool _isUseLocal = false;
     Signal<bool> _onWatchedAd;
     std::int64_t adCooldown = 600;
     std::int64_t timeToCountdown = 0;
+    /// The one count-down that runs, which a new check replaces.
+    Task<> countdown;
 };
 
 } // namespace Borvane
