@@ -42,7 +42,7 @@ constexpr float SaveInterval = 3;
 
 constexpr std::string_view DisconnectedText = "No internet connection. Please check your connection or try again.";
 constexpr std::string_view LoginFailedText = "Oops!\n Something went wrong. Please check your internet or try again!";
-constexpr std::string_view ContentFailedText =
+constexpr std::string_view StartUpFailedText =
     "Oops!\n The game could not load its content. Please restart the game or reinstall it.";
 
 Task<HttpResponse> Probe() {
@@ -180,21 +180,28 @@ void GameManager::SaveOnExit(std::string_view what) {
 }
 
 Task<> GameManager::DoInitialize() {
+    // A step that fails ends the chain: what comes after it needs it.
+    try {
+        co_await BringUp();
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("Start-up stopped: {}", error.what());
+        ForceNotify(std::string(StartUpFailedText));
+    }
+}
+
+Task<> GameManager::BringUp() {
     co_await TryGetConnection();
     co_await LoginAsync();
     CurrentLoadingProgress() = 0.1f;
     co_await WaitForOpenAdInstall();
 
     co_await KeyedAssetManager::I().DoInialize();
-    if (!KeyedAssetManager::I().HasInit()) {
-        FailStartUp("the catalogue of content could not be read");
-        co_return;
-    }
+    if (!KeyedAssetManager::I().HasInit()) throw ContentError("The catalogue of content could not be read");
     co_await DataTableManager::I().DoInitialize();
-    if (const auto missing = MissingTables(); !missing.empty()) {
-        FailStartUp(fmt::format("the table \"{}\" could not be loaded", missing.front()));
-        co_return;
-    }
+    if (const auto missing = MissingTables(); !missing.empty())
+        throw ContentError(fmt::format("The table \"{}\" could not be loaded", missing.front()));
 
     GameSave::I().RegisterSaveData();
     SaveGameManager::I().Load(true, true, true);
@@ -216,11 +223,6 @@ Task<> GameManager::DoInitialize() {
     RavloSupport::onInternetDisconnected() += {this, &GameManager::OnInternetDisconnected};
     RavloSupport::onInternetConnected() += {this, &GameManager::OnInternetConnected};
     ShowOpenAppAd();
-}
-
-void GameManager::FailStartUp(std::string_view reason) {
-    Log::Error("Start-up stopped: {}", reason);
-    ForceNotify(std::string(ContentFailedText));
 }
 
 Task<> GameManager::TryGetConnection() {

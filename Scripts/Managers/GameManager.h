@@ -62,9 +62,9 @@ private:
     void OnQuit() override;
     void OnFocus(bool hasFocus) override;
 
+    /// The steps of the start-up chain, each after the one before.
+    Task<> BringUp();
     Routine IOnInternetDisconnected();
-    /// Tells the player that start-up cannot go on, and why.
-    void FailStartUp(std::string_view reason);
     void SaveOnExit(std::string_view what);
 
     /// Without one, each screen goes by its own name.
