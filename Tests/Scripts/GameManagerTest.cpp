@@ -119,12 +119,16 @@ protected:
 
 TEST_F(StartUp, ChainBringsTheGameUpInOrderAndThenTakesTheSplashAway) {
     std::vector<float> progress;
+    double fullAt = 0;
     EXPECT_TRUE(RunUntil([&] {
-        if (progress.empty() || progress.back() != GameManager::CurrentLoadingProgress())
+        if (progress.empty() || progress.back() != GameManager::CurrentLoadingProgress()) {
             progress.push_back(GameManager::CurrentLoadingProgress());
+            fullAt = Time::Now();
+        }
         return !SplashIsUp();
     }));
     EXPECT_THAT(progress, ElementsAre(0, 0.1f, 0.3f, 0.4f));
+    EXPECT_LT(Time::Now() - fullAt, 2.5) << "the bar, which aims past its end, fills soon after the last step";
     EXPECT_TRUE(KeyedAssetManager::I().HasInit() && GameSave::I().Loaded());
     EXPECT_TRUE(RavloSupport::IsLoggeds() && GameManager::I().IsInternetConnected());
     EXPECT_TRUE(RavloSupport::onInternetDisconnected().HasHandlers());
