@@ -20,11 +20,13 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
+#include "Scripts/UISystem/UI/Popup/ResultDialog.h"
+#include "Scripts/UISystem/UI/Popup/RevivePopup.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
+#include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
-#include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
 #include "Scripts/Utilities/RatioScale.h"
@@ -45,6 +47,7 @@ void RegisterComponents() {
     // Start-up and the flow screens.
     World::Register<GameManager, CountDownUI>();
     World::Register<MainMenuUI>();
+    World::Register<RevivePopup, ResultDialog>();
 }
 
 } // namespace Borvane
