@@ -21,6 +21,8 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
+#include "Scripts/UISystem/UI/Popup/ResultDialog.h"
+#include "Scripts/UISystem/UI/Popup/RevivePopup.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
@@ -47,6 +49,7 @@ void RegisterComponents() {
     World::Register<GameManager, CountDownUI>();
     World::Register<SplashScreen>();
     World::Register<MainMenuUI>();
+    World::Register<RevivePopup, ResultDialog>();
 }
 
 } // namespace Borvane
