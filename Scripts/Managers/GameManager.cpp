@@ -45,8 +45,15 @@ constexpr std::string_view LoginFailedText = "Oops!\n Something went wrong. Plea
 constexpr std::string_view StartUpFailedText =
     "Oops!\n The game could not load its content. Please restart the game or reinstall it.";
 
+/// Without the SDK's plug-in there is no page to ask, which counts as no connection.
 Task<HttpResponse> Probe() {
-    return Http::Send({.url = RavloSupport::ProbeAddress(), .timeout = ProbeTimeout});
+    std::string address;
+    try {
+        address = RavloSupport::ProbeAddress();
+    } catch (const std::exception& error) {
+        co_return HttpResponse::ConnectionError(error.what());
+    }
+    co_return co_await Http::Send({.url = std::move(address), .timeout = ProbeTimeout});
 }
 
 /// The names of the tables that did not load.
