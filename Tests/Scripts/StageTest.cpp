@@ -284,8 +284,11 @@ TEST_F(Stage, TheCatStaysInViewOnARocketAtEveryLevel) {
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
         NewRound();
-        for (int tries = 0; tries < 400 && Level().CurrentState() != eGameState::Rocket; ++tries)
-            ASSERT_FALSE(Bot(1, 0, static_cast<std::uint64_t>(level)).failed);
+        for (double t = 0; t < 900 && Level().CurrentState() != eGameState::Rocket; t += frameTime) {
+            ASSERT_TRUE(Level().IsPlaying());
+            if (BotTaps(0)) TapInNextFrame();
+            Frame();
+        }
         ASSERT_EQ(Level().CurrentState(), eGameState::Rocket);
         std::vector<float> heights;
         while (Level().CurrentState() == eGameState::Rocket || Level().CurrentState() == eGameState::EndRocket) {
