@@ -2,14 +2,27 @@
 
 #include "Engine/Scene/World.h"
 #include "Scripts/EventSystem/EventDispatcher.h"
+#include "Scripts/Gameplay/BlastFX.h"
+#include "Scripts/Gameplay/Block.h"
+#include "Scripts/Gameplay/BonusMilestone.h"
 #include "Scripts/Gameplay/CameraPivot.h"
+#include "Scripts/Gameplay/CatAnimation.h"
+#include "Scripts/Gameplay/CharactertAnimation.h"
+#include "Scripts/Gameplay/CloudLooper.h"
+#include "Scripts/Gameplay/CombineMeshes.h"
+#include "Scripts/Gameplay/ParticleEffect.h"
+#include "Scripts/Gameplay/PlayerController.h"
 #include "Scripts/Gameplay/ScrollBackground.h"
+#include "Scripts/Gameplay/Table.h"
+#include "Scripts/Gameplay/TofuBoard.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/ScoreManager.h"
 #include "Scripts/Managers/SpriteManager.h"
+#include "Scripts/Managers/TofuBoardManager.h"
+#include "Scripts/Managers/TofuManager.h"
 #include "Scripts/ObjectPool/PooledObject.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/SaveGame/SaveGameManager.h"
@@ -45,6 +58,9 @@ void RegisterComponents() {
     World::Register<ScrollBackground, ScrollingRawImage>();
     // The round.
     World::Register<LevelManager, ScoreManager, BackgroundManager, CameraPivot>();
+    World::Register<TofuManager, TofuBoardManager, FlyingObject, Block, TofuBoard, Table, PlayerController,
+                    CharactertAnimation, CatAnimation, BonusMilestone, ParticleEffect, BlastFX, CloudLooper,
+                    CombineMeshes>();
     // Start-up and the flow screens.
     World::Register<GameManager, CountDownUI>();
     World::Register<SplashScreen>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Tasks/Task.h"
 #include "Scripts/Namespace.h"
 
 namespace Engine {
@@ -34,14 +35,36 @@ public:
     float CameraMoveTime() const { return cameraMoveTime; }
     float Size() const { return size; }
     static float SizeMagnification() { return 0; }
+    /// The height that the climbs are heading for.
+    float ClimbHeight() const { return climbHeight; }
 
     Vec2 minBound{0};
     Vec2 maxBound{0};
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    Task<> ClimbRoutine(float time);
+
+    bool canDragScreen = false;
+    float dragSpeed = 1;
+    bool dragX = false;
+    bool dragY = false;
     Ref<SceneObject> targetCamera;
     float cameraMoveTime = 0.3f;
     float size = 0;
+    float tabletSize = 0;
+    Ref<Engine::Camera> mainCamera;
+    float sizeMagnification = 1;
+    float initializeSize = 0;
+    float climbHeight = 0;
+    Task<> climbCoroutine;
+    Vec3 lastMousePosition{0};
+    bool lockDrag = false;
+    bool dragging = false;
+    Ref<CameraPivot> main;
 };
 
 } // namespace Borvane

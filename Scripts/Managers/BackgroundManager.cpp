@@ -1,21 +1,69 @@
 #include "Scripts/Managers/BackgroundManager.h"
 
-// PLACEHOLDER: replaced by the round's implementation.
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Gameplay/Block.h"
+#include "Scripts/Gameplay/ScrollBackground.h"
+#include "Scripts/Gameplay/Table.h"
+#include "Scripts/Managers/DataTableManager.h"
+#include "Scripts/Managers/LevelManager.h"
+#include "Scripts/SaveGame/GameSave.h"
+
 namespace Borvane {
 
-void BackgroundManager::Describe(TypeBuilder<BackgroundManager>&) {}
+void BackgroundManager::Describe(TypeBuilder<BackgroundManager>& type) {
+    type.Field("backgroundPivot", &BackgroundManager::backgroundPivot)
+        .Field("feverBackground", &BackgroundManager::feverBackground)
+        .Field("tablePivot", &BackgroundManager::tablePivot);
+}
+
 Task<> BackgroundManager::DoInitialize() {
-    co_return;
+    ChangeTable();
+    if (const SkinData* style = DataTableManager::StackObjectConfig().GetRecord(GameSave::I().StackObjectId()))
+        ChangeTofu(*style);
+    co_await ChangeBackground();
 }
-void BackgroundManager::ChangeTable() {}
-void BackgroundManager::ChangeTofu(const SkinData&) {}
+
+void BackgroundManager::ChangeTable() {
+    const Ref<Borvane::Table> original = LevelManager::I().tablePrefab;
+    if (!original) return;
+    if (table && table->Object().name.find(original->Object().name) != std::string::npos) return;
+    if (table) table->Object().Destroy();
+    table = Instantiate(original, tablePivot);
+}
+
+void BackgroundManager::ChangeTofu(const SkinData& tofuData) {
+    if (!table || !LevelManager::I().tofuPrefab) return;
+    defaultTofu = table->ReplaceDefaultTofu(LevelManager::I().tofuPrefab);
+    defaultTofu->LoadSkin(tofuData);
+}
+
 Task<> BackgroundManager::ChangeBackground() {
-    co_return;
+    if (const SkinData* background = DataTableManager::BackgroundConfig().GetRecord(GameSave::I().BackgroundId()))
+        co_await ChangeBackground(*background, false);
 }
-Task<> BackgroundManager::ChangeBackground(SkinData, bool) {
-    co_return;
+
+Task<> BackgroundManager::ChangeBackground(SkinData avatarData, bool) {
+    if (backGroundAvatarData && backGroundAvatarData->id == avatarData.id &&
+        backGroundAvatarData->prefabName == avatarData.prefabName)
+        co_return;
+    backGroundAvatarData = avatarData;
+    const Ref<SceneObject> instance = co_await KeyedAssetManager::I().Load<SceneObject>(avatarData.prefabName, true);
+    for (const Ref<SceneObject>& child : backgroundPivot->Children()) child->Destroy();
+    instance->SetParent(backgroundPivot);
+    instance->transform.SetLocalScale({1, 1, 1});
+    instance->transform.SetLocalPosition({0, 0, 0});
+    instance->transform.SetLocalRotation({0, 0, 0});
+    if (const Ref<RectTransform> rect = instance->GetComponent<RectTransform>()) rect->SetOffsets({0, 0}, {0, 0});
+    scrollBackground = instance->GetComponent<Borvane::ScrollBackground>();
+    if (scrollBackground) scrollBackground->Stop();
 }
-void BackgroundManager::BeginFever() {}
-void BackgroundManager::EndFever() {}
+
+void BackgroundManager::BeginFever() {
+    if (feverBackground) feverBackground->SetActive(true);
+}
+
+void BackgroundManager::EndFever() {
+    if (feverBackground) feverBackground->SetActive(false);
+}
 
 } // namespace Borvane

@@ -27,9 +27,15 @@ public:
 
     Ref<Borvane::ScrollBackground> ScrollBackground() const { return scrollBackground; }
     Ref<Block> DefaultTofu() const { return defaultTofu; }
+    Ref<Borvane::Table> Table() const { return table; }
 
 private:
+    Ref<SceneObject> backgroundPivot;
+    Ref<SceneObject> feverBackground;
+    Ref<SceneObject> tablePivot;
     Ref<Borvane::ScrollBackground> scrollBackground;
+    std::optional<SkinData> backGroundAvatarData;
+    Ref<Borvane::Table> table;
     Ref<Block> defaultTofu;
 };
 

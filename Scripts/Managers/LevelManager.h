@@ -3,6 +3,7 @@
 #include "Scripts/Config/SkinConfig.h"
 #include "Scripts/Config/SpawnConfig.h"
 #include "Scripts/Gameplay/eGameState.h"
+#include "Scripts/UISystem/eUIID.h"
 #include "Scripts/Utilities/SingletonComponent.h"
 
 namespace Borvane {
@@ -56,12 +57,37 @@ public:
     /// Coins earned in this round, which the result dialog reads and clears.
     int earnCoin = 0;
 
+    /// Reflections of hits that the shield has left.
+    int ShieldReflections() const { return shieldRefrectableCount; }
+    bool IsContinued() const { return _isContinued; }
+    /// Taps are ignored while this is above 0.
+    float TapDelay() const { return waitTapDelayTime; }
+
 private:
-    // The fields and the rest are the stage's own.
+    void OnUpdate() override;
+    bool HasTap() const;
+    void NewLanding();
+    void Fever(bool begin);
+    Task<> BeginRocket();
+    void EndRocket() { state = eGameState::EndRocket; }
+    void OnCountComplete() { _isPlaying = true; }
+    Task<> BuildApartment(int landedCount);
+    int GetGainedBricks();
+    void RewardAvatar();
+    /// The template key of a screen, also before the game's manager exists.
+    static std::string ScreenKey(eUIID id);
+
+    float rocketWaitTime = 0.5f;
+    float rocketTime = 0.1f;
     Ref<PlayerController> cat;
     eGameState state = eGameState::None;
     int comboCounter = 0;
+    float lastLandedHeight = 0;
+    int shieldRefrectableCount = 0;
+    bool _isContinued = false;
     bool _isPlaying = false;
+    float waitTapDelayTime = 0;
+    ePlatformType rewardedTofu = ePlatformType::Default;
 };
 
 } // namespace Borvane

@@ -19,13 +19,24 @@ public:
     void OnlyAddScore(int comboBonus);
     void ShowHighScore();
     void HideHighScore(bool newHighScore);
+    /// Moves a shown marker down by this many blocks, so that it stays where the tower's top will be at its score.
+    void MoveLine(const Ref<SceneObject>& target, int subCount);
+    void SpawnBonusMilestone(float position);
+    /// Pays every milestone that the score has reached, once each, and bursts the bag if it shows.
+    void ReachBonusMilestone();
 
     int Score() const { return score; }
     /// The account's best when the round began.
     int HighScore() const { return lastHighScore; }
     const BonusMilestoneData* NextBonusMilestone() const { return nextBonusMilestone; }
+    Ref<Borvane::BonusMilestone> BonusMilestone() const { return bonusMilestone; }
+    Ref<SceneObject> HighScoreLine() const { return highScoreLine; }
 
 private:
+    Ref<Borvane::BonusMilestone> bonusMilestone;
+    Ref<ParticleEffect> bonusMilestoneBreakEffect;
+    Ref<SceneObject> highScoreLine;
+    Ref<ParticleEffect> highScoreLineEffect;
     int score = 0;
     int lastHighScore = 0;
     const BonusMilestoneData* nextBonusMilestone = nullptr;
