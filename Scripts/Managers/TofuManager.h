@@ -33,6 +33,8 @@ public:
     void StopCurrentSpawn() { spawnRoutine.Cancel(); }
     void ResetItem();
     eLandingType GetLandingType(const Block& block) const;
+    /// The width of the centre band, as a share of a block's width.
+    float TofuCenterSize() const { return tofuCenterSize; }
 
     int LandedTofuCount() const { return static_cast<int>(landedTofuList.size()); }
     /// The blocks on their way, the oldest first.

@@ -10,14 +10,18 @@ namespace {
 using namespace Testing;
 using testing::HasSubstr;
 
-TEST(Programs, GameOpensItsWindowAndQuitsCleanlyOnASignal) {
+TEST(Programs, GameOpensItsWindowReachesTheMenuAndQuitsCleanlyOnASignal) {
     const Desktop desktop;
     const TempFolder data;
     for (const int signal : {SIGINT, SIGTERM}) {
         Program game("borvane", {"--data-dir", data.Path()});
         ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name Borvane >/dev/null"), 0);
+        std::string line;
+        while (!(line = game.ReadLine()).empty() && line.find("Completed load MainUI") == std::string::npos)
+            EXPECT_THAT(line, Not(HasSubstr("error")));
+        ASSERT_FALSE(line.empty()) << "The game ended before its menu";
         EXPECT_EQ(game.End(signal), 0);
-        for (std::string line; !(line = game.ReadLine()).empty();) EXPECT_THAT(line, Not(HasSubstr("error")));
+        while (!(line = game.ReadLine()).empty()) EXPECT_THAT(line, Not(HasSubstr("error")));
     }
 }
 

@@ -3,8 +3,10 @@
 #include "Engine/Core/ParseNumber.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Control.h"
+#include "Tools/Playtest/Bot.h"
 #include "Tools/Playtest/Onlooker.h"
 #include "Tools/Playtest/Phone.h"
+#include "Tools/Playtest/Scoreboard.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -98,6 +100,10 @@ private:
     std::string_view rest;
 };
 
+Interpreter::Interpreter(Phone& phone) : phone(phone), bot(std::make_unique<Bot>(phone, phone.Seed())) {}
+
+Interpreter::~Interpreter() = default;
+
 bool Interpreter::Run(std::istream& script, std::ostream& answers) {
     bool allOk = true;
     for (std::string line; phone.IsRunning() && std::getline(script, line);) {
@@ -113,10 +119,11 @@ bool Interpreter::Run(std::istream& script, std::ostream& answers) {
 
 Interpreter::Json Interpreter::Answer(std::string_view line) {
     static const std::map<std::string, void (Interpreter::*)(Words&, Json&)> commands = {
-        {"wait", &Interpreter::Wait},       {"until", &Interpreter::Until}, {"gone", &Interpreter::Gone},
-        {"tap", &Interpreter::Tap},         {"drag", &Interpreter::Drag},   {"text", &Interpreter::Text},
-        {"expect", &Interpreter::Expect},   {"dump", &Interpreter::Dump},   {"focus", &Interpreter::Focus},
-        {"network", &Interpreter::Network}, {"shot", &Interpreter::Shot},   {"quit", &Interpreter::Quit},
+        {"wait", &Interpreter::Wait},     {"until", &Interpreter::Until}, {"gone", &Interpreter::Gone},
+        {"tap", &Interpreter::Tap},       {"drag", &Interpreter::Drag},   {"text", &Interpreter::Text},
+        {"expect", &Interpreter::Expect}, {"dump", &Interpreter::Dump},   {"state", &Interpreter::State},
+        {"bot", &Interpreter::PlayBot},   {"focus", &Interpreter::Focus}, {"network", &Interpreter::Network},
+        {"shot", &Interpreter::Shot},     {"quit", &Interpreter::Quit},
     };
 
     Json answer = {{"ok", true}};
@@ -179,6 +186,19 @@ void Interpreter::Dump(Words&, Json& answer) {
                            {"text", TextOf(*object).value_or("")},
                            {"tappable", object->GetComponent<Control>() && !TapObstacle(*object)}});
     }
+}
+
+void Interpreter::State(Words&, Json& answer) {
+    answer.update(ReadState());
+}
+
+void Interpreter::PlayBot(Words& words, Json& answer) {
+    const double blocks = words.Number();
+    const double jitter = words.AtEnd() ? 0 : words.Number() / 1000;
+    const Bot::Outcome outcome = bot->Play(static_cast<int>(blocks), jitter);
+    answer["landed"] = outcome.landed;
+    answer["failed"] = outcome.failed;
+    if (outcome.paused) answer["paused"] = true;
 }
 
 void Interpreter::Focus(Words& words, Json&) {

@@ -8,12 +8,14 @@
 
 namespace Playtest {
 
+class Bot;
 class Phone;
 
 /// Carries out the commands that README.md describes. Points are in pixels of a screenshot, from its upper-left corner.
 class Interpreter {
 public:
-    explicit Interpreter(Phone& phone) : phone(phone) {}
+    explicit Interpreter(Phone& phone);
+    ~Interpreter();
 
     /// Answers each command with one line of JSON, until `quit` or the end. False if any of them failed.
     bool Run(std::istream& script, std::ostream& answers);
@@ -32,6 +34,8 @@ private:
     void Text(Words& words, Json& answer);
     void Expect(Words& words, Json& answer);
     void Dump(Words& words, Json& answer);
+    void State(Words& words, Json& answer);
+    void PlayBot(Words& words, Json& answer);
     void Focus(Words& words, Json& answer);
     void Network(Words& words, Json& answer);
     void Shot(Words& words, Json& answer);
@@ -41,6 +45,8 @@ private:
     Engine::Vec2 AimAt(const std::string& name);
 
     Phone& phone;
+    /// It keeps what it has learnt of the jump from one command to the next.
+    std::unique_ptr<Bot> bot;
 };
 
 } // namespace Playtest

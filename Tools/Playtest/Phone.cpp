@@ -49,7 +49,8 @@ private:
     std::unique_ptr<HttpTransport> line;
 };
 
-Phone::Phone(const PhoneSettings& settings) : frameTime(1.0 / settings.framesPerSecond), clock(settings.date) {
+Phone::Phone(const PhoneSettings& settings)
+    : frameTime(1.0 / settings.framesPerSecond), seed(settings.seed), clock(settings.date) {
     Files::PrepareFolder(settings.dataFolder);
     network = std::make_unique<Network>(settings, clock);
     display = OpenOffscreen(settings.screenSize);

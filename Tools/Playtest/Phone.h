@@ -26,6 +26,7 @@ public:
     bool IsRunning() const { return runtime != nullptr; }
     double Uptime() const { return clock.Uptime(); }
     double FrameTime() const { return frameTime; }
+    std::uint64_t Seed() const { return seed; }
 
     /// Runs one frame. Throws when the game quits by itself.
     void Step();
@@ -43,6 +44,7 @@ private:
     class Network;
 
     double frameTime;
+    std::uint64_t seed;
     Engine::SimulatedClock clock;
     std::unique_ptr<Network> network;
     std::unique_ptr<Engine::Display> display;
