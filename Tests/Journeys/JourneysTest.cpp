@@ -24,7 +24,8 @@ class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, EveryStepSucceeds) {
     const TempFolder device;
-    for (const fs::path& launch : Journeys().at(GetParam())) {
+    const auto journeys = Journeys();
+    for (const fs::path& launch : journeys.at(GetParam())) {
         Program playtest("playtest", {"--data-dir", device.Path(), "--size", "540x960", launch});
         std::string transcript;
         for (std::string line; !(line = playtest.ReadLine()).empty();) transcript += line + "\n";
