@@ -162,6 +162,12 @@ bool GameManager::IsLogged() {
 // Start-up and lifecycle
 
 void GameManager::OnStart() {
+    // Only the first scene's manager, which has the notice, brings the game up. One that the accessor makes
+    // elsewhere, as a test does, serves the screens' calls and nothing more.
+    if (!forceNotifyDialog) {
+        Log::Warning("The game manager has no notice of a lost connection, and does not bring the game up");
+        return;
+    }
     Application::SetTargetFrameRate(FrameRate);
     Tweens::Reserve(TweenCapacity + SequenceCapacity);
     DoInitialize().Forget();

@@ -176,12 +176,12 @@ TEST_F(StartUp, WithoutAnAccountTheGameStillComesUpAndNoBannerIsTouchedBeforeThe
          false,
          false,
          {"hide banner", "banner Banner Custom 336x280"},
-         {"hide banner", "banner Banner Default 0x0", "open app ad"}},
+         {"banner Banner Default 0x0", "hide banner", "banner Banner Default 0x0", "open app ad"}},
         {"offline, with the account of the last run",
          false,
          true,
          {},
-         {"hide banner", "banner Banner Default 0x0", "open app ad"}},
+         {"banner Banner Default 0x0", "hide banner", "banner Banner Default 0x0", "open app ad"}},
     };
     withAds = true;
     for (const auto& start : cases) {

@@ -1,4 +1,5 @@
 #include "Engine/Scene/Scene.h"
+#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
@@ -88,6 +89,10 @@ TEST_F(MainMenu, PlayStagesTheLoadingScreenInGameTimeUnderTheLargeBanner) {
     const auto menu = OpenMenu();
     EXPECT_THAT(ads.TakeBanners(), ElementsAre("show Banner"));
     menu->UpdateCurrentScore(17);
+    // The sequence ends with the round, which needs its stage.
+    Instantiate("SoundManager");
+    Instantiate("Stage");
+    Await(LevelManager::I().DoInitialize());
 
     TapOn("MainUI/Play");
     menu->OnClickButtonPlay().Forget();

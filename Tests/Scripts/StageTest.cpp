@@ -34,15 +34,10 @@ protected:
         Instantiate("GameSave");
         LoadSave();
         Instantiate("SoundManager");
+        // The canvas, on which the round's dialogs open.
+        Instantiate("Canvas");
         Instantiate("Stage");
         Await(Level().DoInitialize());
-    }
-
-    /// The round's dialogs may not be there: a push of one that is missing logs its absence, and opens nothing.
-    void TearDown() override {
-        for (const std::string& error : TakeErrors())
-            EXPECT_THAT(error, testing::MatchesRegex("Failed load (Revive|Result)Dialog .*"));
-        SaveTest::TearDown();
     }
 
     virtual bool WithAccount() const { return false; }
@@ -132,8 +127,11 @@ protected:
 
     /// Ends the round that there may be, and begins another on the rebuilt stage.
     void NewRound() {
+        // The revive dialog of the last round waits for an answer, which this gives.
+        CanvasManager::PopAllLayer(eUILayer::Popup);
         Await(Level().EndGame());
         RunFrames(2);
+        CanvasManager::PopAllLayer(eUILayer::Popup);
         Level().PlayGame();
     }
 
