@@ -309,7 +309,7 @@ Task<> MainMenuUI::OnPlayGacha() {
     Play("Open_Gacha");
     LevelManager::I().HideGameplay();
     co_await scene->Activate();
-    // Next step, with the gacha: GachaManager::I().DoInitialize();
+    // TODO(meta-game): GachaManager::I().DoInitialize();
     if (!co_await Push(eUIID::GachaUI, {Callback<>{this, &MainMenuUI::OnGachaClosed}})) OnGachaClosed();
 }
 
@@ -328,12 +328,12 @@ Task<> MainMenuUI::OnOpenApartment() {
     Play("Open_Apartment");
     LevelManager::I().HideGameplay();
     co_await scene->Activate();
-    // Next step, with the apartment: co_await ApartmentManager::I().DoInitialize(false);
+    // TODO(meta-game): co_await ApartmentManager::I().DoInitialize(false);
     if (!co_await Push(eUIID::ApartmentUI, {Callback<>{this, &MainMenuUI::OnApartmentClosed}})) OnApartmentClosed();
 }
 
 void MainMenuUI::OnApartmentClosed() {
-    // Next step, with the apartment: ApartmentManager::I().OnDestroyScreen();
+    // TODO(meta-game): ApartmentManager::I().OnDestroyScreen();
     if (apartmentScene) apartmentScene->Unload().Forget();
     apartmentScene = nullptr;
     ReturnMainUI();
