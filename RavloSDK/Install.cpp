@@ -8,6 +8,7 @@
 #include "RavloSDK/Modules/RavloCore.h"
 #include "RavloSDK/Modules/ShowHideAds.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
+#include "RavloSDK/Purchasing/RavloIAPManager.h"
 
 namespace Ravlo {
 namespace {
@@ -30,6 +31,9 @@ void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
     runtime.AddLoadHook(&RavloCore::LoadHook);
     runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
+
+    World::Register<RavloIAPManager>();
+    runtime.AddLoadHook(&RavloIAPManager::LoadHook);
 }
 
 } // namespace Ravlo

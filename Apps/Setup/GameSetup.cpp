@@ -14,8 +14,8 @@ Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path d
             .dataFolder = std::move(dataFolder)};
 }
 
-void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings) {
-    Services::ProvideLocalServices(runtime);
+void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string sharedKey) {
+    Services::ProvideLocalServices(runtime, {settings.backend.value_or(""), std::move(sharedKey)});
     Ravlo::Install(runtime, settings);
     Borvane::RegisterComponents();
     runtime.Launch("Main");

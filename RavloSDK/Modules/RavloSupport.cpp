@@ -9,6 +9,7 @@ namespace {
 
 struct State {
     RavloAnalytics analytics;
+    InAppPurchase iap;
     RavloAdsNull nullAds;
     Ref<Tracked> installedAds;
 };
@@ -17,6 +18,10 @@ struct State {
 
 RavloAnalytics& RavloSupport::Analytics() {
     return Static<State>().analytics;
+}
+
+InAppPurchase& RavloSupport::IAP() {
+    return Static<State>().iap;
 }
 
 int RavloSupport::GetAdCountDownInfo(std::string_view type) {

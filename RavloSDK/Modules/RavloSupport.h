@@ -3,6 +3,7 @@
 #include "RavloSDK/Analytics/RavloAnalytics.h"
 #include "RavloSDK/Modules/IRavloAds.h"
 #include "RavloSDK/Modules/RavloLoginSupport.h"
+#include "RavloSDK/Purchasing/InAppPurchase.h"
 
 namespace Ravlo {
 
@@ -10,6 +11,7 @@ namespace Ravlo {
 class RavloSupport {
 public:
     static RavloAnalytics& Analytics();
+    static InAppPurchase& IAP();
 
     // Login and account
 

@@ -2,16 +2,22 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/World.h"
 #include "Services/Local/LocalAnalytics.h"
 #include "Services/Local/LocalDevice.h"
+#include "Services/Local/LocalSheet.h"
+#include "Services/Local/LocalStore.h"
 
 namespace Services {
 
 using namespace Engine;
 
-void ProvideLocalServices(Runtime& runtime) {
+void ProvideLocalServices(Runtime& runtime, const PartnerLink& partner) {
     runtime.Provide<IDevice>(std::make_shared<LocalDevice>(Application::DataFolder()));
     runtime.Provide<IAnalytics>(std::make_shared<LocalAnalytics>(Application::DataFolder()));
+
+    World::Register<LocalSheet>();
+    runtime.Provide<IStore>(std::make_shared<LocalStore>(partner.sharedKey));
 }
 
 } // namespace Services

@@ -21,7 +21,7 @@ void SdkTest::Configure(RuntimeOptions& options) {
 }
 
 void SdkTest::Prepare() {
-    Services::ProvideLocalServices(*runtime);
+    Services::ProvideLocalServices(*runtime, {settings.backend.value_or(""), backend->SharedKey()});
     Ravlo::Install(*runtime, settings);
     Launch();
 }

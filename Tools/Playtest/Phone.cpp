@@ -25,6 +25,8 @@ public:
     }
 
     bool IsReal() const { return !handler; }
+    /// The built-in back-end's; a real one keeps its own.
+    std::string SharedKey() const { return handler ? handler->SharedKey() : ""; }
 
     std::unique_ptr<HttpTransfer> Begin(HttpRequest request) override {
         return std::make_unique<Transfer>(online, online ? line->Begin(std::move(request)) : nullptr);
@@ -60,7 +62,7 @@ Phone::Phone(const PhoneSettings& settings)
     options.httpTransport = network.get();
     options.display = display.get();
     runtime = std::make_unique<Runtime>(options);
-    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")});
+    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")}, network->SharedKey());
 }
 
 Phone::~Phone() = default;
