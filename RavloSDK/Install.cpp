@@ -8,6 +8,8 @@
 #include "RavloSDK/Modules/RavloCore.h"
 #include "RavloSDK/Modules/ShowHideAds.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
+#include "RavloSDK/Offerwall/RavloFyberInit.h"
+#include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
 #include "RavloSDK/Purchasing/RavloIAPManager.h"
 
 namespace Ravlo {
@@ -34,6 +36,10 @@ void Install(Runtime& runtime, const SettingsOverrides& overrides) {
 
     World::Register<RavloIAPManager>();
     runtime.AddLoadHook(&RavloIAPManager::LoadHook);
+
+    World::Register<RavloFyberInit, RavloSupportTapjoy>();
+    runtime.AddLoadHook(&RavloSupportTapjoy::LoadHook);
+    runtime.AddLoadHook(&RavloFyberInit::LoadHook);
 }
 
 } // namespace Ravlo

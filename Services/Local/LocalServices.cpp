@@ -5,6 +5,8 @@
 #include "Engine/Scene/World.h"
 #include "Services/Local/LocalAnalytics.h"
 #include "Services/Local/LocalDevice.h"
+#include "Services/Local/LocalOffer.h"
+#include "Services/Local/LocalOfferwall.h"
 #include "Services/Local/LocalSheet.h"
 #include "Services/Local/LocalStore.h"
 
@@ -16,8 +18,11 @@ void ProvideLocalServices(Runtime& runtime, const PartnerLink& partner) {
     runtime.Provide<IDevice>(std::make_shared<LocalDevice>(Application::DataFolder()));
     runtime.Provide<IAnalytics>(std::make_shared<LocalAnalytics>(Application::DataFolder()));
 
-    World::Register<LocalSheet>();
+    World::Register<LocalOffer, LocalSheet>();
     runtime.Provide<IStore>(std::make_shared<LocalStore>(partner.sharedKey));
+    runtime.Provide<Offerwalls>(
+        std::make_shared<Offerwalls>(std::make_shared<LocalOfferwall>("tapJoy", "TapjoyWall", partner),
+                                     std::make_shared<LocalOfferwall>("fyber", "FyberWall", partner)));
 }
 
 } // namespace Services
