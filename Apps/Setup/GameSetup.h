@@ -2,7 +2,6 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "RavloSDK/Install.h"
-#include "Services/Local/LocalServices.h"
 
 // The wiring that the game's window and playtest share.
 namespace Apps {
@@ -10,8 +9,8 @@ namespace Apps {
 /// The game's identity, and its content, which is found relative to the program.
 Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path dataFolder);
 
-/// Provides the services, installs the SDK and the game, and opens the first scene. The partner's address is that of
-/// the settings' back-end.
-void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string sharedKey = {});
+/// Provides the services, installs the SDK and the game, and opens the first scene. The partners are the back-end's,
+/// whose address the settings hold.
+void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey = {});
 
 } // namespace Apps

@@ -14,15 +14,15 @@ namespace Services {
 
 using namespace Engine;
 
-void ProvideLocalServices(Runtime& runtime, const PartnerLink& partner) {
+void ProvideLocalServices(Runtime& runtime, const PartnerLink& partners) {
     runtime.Provide<IDevice>(std::make_shared<LocalDevice>(Application::DataFolder()));
     runtime.Provide<IAnalytics>(std::make_shared<LocalAnalytics>(Application::DataFolder()));
 
     World::Register<LocalOffer, LocalSheet>();
-    runtime.Provide<IStore>(std::make_shared<LocalStore>(partner.sharedKey));
+    runtime.Provide<IStore>(std::make_shared<LocalStore>(partners.sharedKey));
     runtime.Provide<Offerwalls>(
-        std::make_shared<Offerwalls>(std::make_shared<LocalOfferwall>("tapJoy", "TapjoyWall", partner),
-                                     std::make_shared<LocalOfferwall>("fyber", "FyberWall", partner)));
+        std::make_shared<Offerwalls>(std::make_shared<LocalOfferwall>("tapJoy", "TapjoyWall", partners),
+                                     std::make_shared<LocalOfferwall>("fyber", "FyberWall", partners)));
 }
 
 } // namespace Services

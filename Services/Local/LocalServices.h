@@ -8,15 +8,15 @@ class Runtime;
 
 namespace Services {
 
-/// How the local stand-ins for the back-end's partners (the store and the offerwalls) reach it.
+/// Where a partner's server reports to, and the key that it signs with.
 struct PartnerLink {
-    /// The back-end's base address, such as "http://127.0.0.1:40123".
+    /// The back-end's base address.
     std::string backend;
-    /// The key that the back-end's partners sign with.
     std::string sharedKey;
 };
 
-/// Hands the Runtime this machine's implementation of every service. They keep their files in its data folder.
-void ProvideLocalServices(Engine::Runtime& runtime, const PartnerLink& partner = {});
+/// Hands the Runtime this machine's implementation of every service. They keep their files in its data folder, and
+/// those that stand for a partner of the back-end report to it as the link says.
+void ProvideLocalServices(Engine::Runtime& runtime, const PartnerLink& partners = {});
 
 } // namespace Services

@@ -25,8 +25,9 @@ public:
     }
 
     bool IsReal() const { return !handler; }
-    /// The built-in back-end's; a real one keeps its own.
-    std::string SharedKey() const { return handler ? handler->SharedKey() : ""; }
+    std::string PartnerKey(const PhoneSettings& settings) const {
+        return handler ? handler->SharedKey() : settings.partnerKey;
+    }
 
     std::unique_ptr<HttpTransfer> Begin(HttpRequest request) override {
         return std::make_unique<Transfer>(online, online ? line->Begin(std::move(request)) : nullptr);
@@ -62,7 +63,8 @@ Phone::Phone(const PhoneSettings& settings)
     options.httpTransport = network.get();
     options.display = display.get();
     runtime = std::make_unique<Runtime>(options);
-    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")}, network->SharedKey());
+    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")},
+                     network->PartnerKey(settings));
 }
 
 Phone::~Phone() = default;
