@@ -30,16 +30,15 @@ void Apply(const SettingsOverrides& overrides) {
 void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     Apply(overrides);
 
+    // Purchases and the two offerwalls.
+    World::Register<RavloFyberInit, RavloIAPManager, RavloSupportTapjoy>();
+    runtime.AddLoadHook(&RavloIAPManager::LoadHook);
+    runtime.AddLoadHook(&RavloSupportTapjoy::LoadHook);
+    runtime.AddLoadHook(&RavloFyberInit::LoadHook);
+
     World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
     runtime.AddLoadHook(&RavloCore::LoadHook);
     runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
-
-    World::Register<RavloIAPManager>();
-    runtime.AddLoadHook(&RavloIAPManager::LoadHook);
-
-    World::Register<RavloFyberInit, RavloSupportTapjoy>();
-    runtime.AddLoadHook(&RavloSupportTapjoy::LoadHook);
-    runtime.AddLoadHook(&RavloFyberInit::LoadHook);
 }
 
 } // namespace Ravlo
