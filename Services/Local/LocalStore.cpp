@@ -5,6 +5,7 @@
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Crypto/Crypto.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Wait.h"
 #include "Services/Local/LocalSheet.h"
 #include "Services/Local/LocalStoreCatalog.h"
@@ -21,6 +22,13 @@ namespace {
 const LocalStoreCatalog::Item* FindItem(const LocalStoreCatalog& catalog, std::string_view id) {
     const auto item = std::ranges::find(catalog.products, id, &LocalStoreCatalog::Item::id);
     return item == catalog.products.end() ? nullptr : &*item;
+}
+
+/// The picture named for the product, or else the default one.
+void ShowPicture(const SceneObject& pictures, const std::string& productId) {
+    const bool drawn = static_cast<bool>(pictures.Find(productId));
+    for (const Ref<SceneObject>& picture : pictures.Children())
+        picture->SetActive(picture->name == (drawn ? productId : "Default"));
 }
 
 } // namespace
@@ -82,6 +90,7 @@ Task<> LocalStore::Sell(StoreProduct product) {
     const Ref<LocalSheet> sheet = LocalSheet::Open("StoreSheet");
     sheet->SetText("Name", FindItem(*catalog, product.definition.id)->name);
     sheet->SetText("Price", product.localizedPriceString);
+    ShowPicture(*sheet->Object().Find("Pictures"), product.definition.id);
     const std::string choice = co_await sheet->Choice();
     isSelling = false;
     if (choice != "Confirm") {

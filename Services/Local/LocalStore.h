@@ -9,8 +9,9 @@
 namespace Services {
 
 /// A store that sells for nothing: each purchase asks the player on a sheet, named "Store", with the buttons "Confirm"
-/// and "Cancel". It sells what the settings "LocalStore" list, and signs each receipt with the back-end's shared key,
-/// as a real store signs with its own.
+/// and "Cancel", and the picture below "Pictures" that bears the product's id, or else "Default". It sells what the
+/// settings "LocalStore" list, and signs each receipt with the back-end's shared key, as a real store signs with its
+/// own.
 class LocalStore final : public IStore, public Engine::Tracked {
 public:
     explicit LocalStore(std::string sharedKey) : sharedKey(std::move(sharedKey)) {}
