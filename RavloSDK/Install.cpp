@@ -8,6 +8,9 @@
 #include "RavloSDK/Modules/RavloCore.h"
 #include "RavloSDK/Modules/ShowHideAds.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
+#include "RavloSDK/Offerwall/RavloFyberInit.h"
+#include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
+#include "RavloSDK/Purchasing/RavloIAPManager.h"
 
 namespace Ravlo {
 namespace {
@@ -26,6 +29,12 @@ void Apply(const SettingsOverrides& overrides) {
 
 void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     Apply(overrides);
+
+    // Purchases and the two offerwalls.
+    World::Register<RavloFyberInit, RavloIAPManager, RavloSupportTapjoy>();
+    runtime.AddLoadHook(&RavloIAPManager::LoadHook);
+    runtime.AddLoadHook(&RavloSupportTapjoy::LoadHook);
+    runtime.AddLoadHook(&RavloFyberInit::LoadHook);
 
     World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
     runtime.AddLoadHook(&RavloCore::LoadHook);

@@ -1,14 +1,18 @@
 #include "RavloSDK/Modules/RavloSupport.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Statics.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
+#include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
 
 namespace Ravlo {
 namespace {
 
 struct State {
     RavloAnalytics analytics;
+    FyberOfferWall fyberOfferWall;
+    InAppPurchase iap;
     RavloAdsNull nullAds;
     Ref<Tracked> installedAds;
 };
@@ -17,6 +21,14 @@ struct State {
 
 RavloAnalytics& RavloSupport::Analytics() {
     return Static<State>().analytics;
+}
+
+FyberOfferWall& RavloSupport::fyberOfferWall() {
+    return Static<State>().fyberOfferWall;
+}
+
+InAppPurchase& RavloSupport::IAP() {
+    return Static<State>().iap;
 }
 
 int RavloSupport::GetAdCountDownInfo(std::string_view type) {
@@ -32,6 +44,19 @@ bool RavloSupport::IsHasAds() {
 bool RavloSupport::IsHasTapJoy() {
     const Ref<RavloUser> user = GetUser();
     return user && user->tapJoy;
+}
+
+Task<bool> RavloSupport::ShowTapJoyAsync() {
+    const Ref<RavloSupportTapjoy> tapjoy = RavloSupportTapjoy::Instance();
+    if (!tapjoy) {
+        Log::Warning("Tapjoy is not prepared, require login again");
+        co_return false;
+    }
+    co_return co_await tapjoy->TapjoyShowOfferWallAsync();
+}
+
+void RavloSupport::InitTapJoy() {
+    if (const Ref<RavloSupportTapjoy> tapjoy = RavloSupportTapjoy::Instance()) tapjoy->Init().Forget();
 }
 
 Signal<>& RavloSupport::onInternetConnected() {

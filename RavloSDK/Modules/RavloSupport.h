@@ -3,6 +3,8 @@
 #include "RavloSDK/Analytics/RavloAnalytics.h"
 #include "RavloSDK/Modules/IRavloAds.h"
 #include "RavloSDK/Modules/RavloLoginSupport.h"
+#include "RavloSDK/Offerwall/FyberOfferWall.h"
+#include "RavloSDK/Purchasing/InAppPurchase.h"
 
 namespace Ravlo {
 
@@ -10,6 +12,8 @@ namespace Ravlo {
 class RavloSupport {
 public:
     static RavloAnalytics& Analytics();
+    static FyberOfferWall& fyberOfferWall();
+    static InAppPurchase& IAP();
 
     // Login and account
 
@@ -24,6 +28,14 @@ public:
 
     static bool IsHasAds();
     static bool IsHasTapJoy();
+    static bool IsHasFyber() { return fyberOfferWall().isHas(); }
+
+    // Offerwalls
+
+    /// True once the wall has been shown and closed.
+    static Task<bool> ShowTapJoyAsync();
+    /// Nothing calls it.
+    static void InitTapJoy();
 
     // Internet. These need the plug-in object.
 

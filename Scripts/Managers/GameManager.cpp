@@ -7,6 +7,8 @@
 #include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/GameConfigName.h"
 #include "RavloSDK/Modules/RavloSupport.h"
+#include "RavloSDK/Offerwall/RavloFyberInit.h"
+#include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/LevelManager.h"
@@ -81,8 +83,9 @@ std::vector<std::string_view> MissingTables() {
 /// The offerwalls come with the account, so they start after each successful login.
 void StartOfferwalls() {
     try {
-        // TODO(ads): RavloFyberInit::Instance().Init(), then RavloSupportTapjoy::Instance().InstallTapJoy(), once the
-        // SDK has its two offerwalls.
+        if (const Ref<Ravlo::RavloFyberInit> fyber = Ravlo::RavloFyberInit::Instance()) fyber->Init().Forget();
+        if (const Ref<Ravlo::RavloSupportTapjoy> tapjoy = Ravlo::RavloSupportTapjoy::Instance())
+            tapjoy->InstallTapJoy();
     } catch (const std::exception& error) {
         Log::Error("<color=red>Install third party error: {0}</color>", error.what());
     }
@@ -445,8 +448,7 @@ bool GameManager::HasTapJoy() const {
 
 Task<bool> GameManager::ShowTapJoy() {
     const Ref<BaseUIComp> loading = co_await CoverWithLoading();
-    // TODO(ads): co_await RavloSupport::ShowTapJoyAsync(), once the SDK has the offerwall.
-    const bool shown = false;
+    const bool shown = co_await RavloSupport::ShowTapJoyAsync();
     if (shown) {
         Log::Info("Show TapJoy successfully");
         co_await RefreshUser();
@@ -458,14 +460,12 @@ Task<bool> GameManager::ShowTapJoy() {
 }
 
 bool GameManager::HasFyber() const {
-    // TODO(ads): RavloSupport::fyberOfferWall().isHas, once the SDK has the offerwall.
-    return false;
+    return RavloSupport::fyberOfferWall().isHas();
 }
 
 Task<bool> GameManager::ShowFyber() {
     const Ref<BaseUIComp> loading = co_await CoverWithLoading();
-    // TODO(ads): co_await RavloSupport::fyberOfferWall().ShowAsync(), once the SDK has the offerwall.
-    const bool shown = false;
+    const bool shown = co_await RavloSupport::fyberOfferWall().ShowAsync();
     if (shown) {
         Log::Info("Show Fyber successfully");
         co_await RefreshUser();

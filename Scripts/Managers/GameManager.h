@@ -5,6 +5,7 @@
 #include "Scripts/Config/DailyRewardConfig.h"
 #include "Scripts/UISystem/UITheme.h"
 #include "Scripts/Utilities/SingletonComponent.h"
+#include "Services/IStore.h"
 
 namespace Borvane {
 
@@ -55,6 +56,9 @@ public:
     void ClaimReward(eRewardType rewardType, std::string value);
     /// The template key of a screen.
     std::string GetUIString(eUIID id) const { return uiTheme ? uiTheme->GetUIPrefab(id) : UITheme().GetUIPrefab(id); }
+
+    /// The product that removes ads. Nothing sets it, so no purchase hides the native ads.
+    std::optional<Services::StoreProduct> RemoveAdsProduct;
 
 private:
     void OnStart() override;

@@ -10,6 +10,7 @@
 #include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/UISystem/BaseUIComp.h"
 #include "Scripts/UISystem/UITheme.h"
+#include "Services/Local/LocalStoreCatalog.h"
 #include "Tests/Scripts/GameTest.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
@@ -60,6 +61,7 @@ void LoadTheme(std::string_view key) {
 /// The data and animations that only code asks for. All others are tables, or are named by a scene or a template.
 const std::map<std::string, Loader> NamedByCode = {
     {"DomainGameConfig", LoadAs<Ravlo::DomainGameConfig>},
+    {"LocalStore", LoadAs<Services::LocalStoreCatalog>},
     {"RavloConfig", LoadAs<Ravlo::RavloConfig>},
     {"Text", LoadTextSettings},
     {"UITheme", LoadTheme},
