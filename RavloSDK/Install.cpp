@@ -1,6 +1,9 @@
 #include "RavloSDK/Install.h"
 
 #include "Engine/Scene/World.h"
+#include "RavloSDK/AdMob/AdsFirstRewardPopup.h"
+#include "RavloSDK/AdMob/AdsRewardCountDownPopup.h"
+#include "RavloSDK/AdMob/RavloAdModAd.h"
 #include "RavloSDK/Analytics/RavloFireBaseInit.h"
 #include "RavloSDK/Modules/AdvertiseIdManager.h"
 #include "RavloSDK/Modules/DomainGameConfig.h"
@@ -30,6 +33,8 @@ void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
     runtime.AddLoadHook(&RavloCore::LoadHook);
     runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
+    World::Register<AdsFirstRewardPopup, AdsRewardCountDownPopup>();
+    runtime.AddLoadHook(&RavloAdModAd::LoadHook);
 }
 
 } // namespace Ravlo

@@ -21,10 +21,14 @@ struct BuiltInBackend {
     Backend::Server server;
 };
 
-void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOverrides settings) {
+void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOverrides settings,
+          std::string partnerKey) {
     Files::PrepareFolder(dataFolder);
     std::optional<BuiltInBackend> backend;
-    if (!settings.backend) settings.backend = backend.emplace(dataFolder).server.Address();
+    if (!settings.backend) {
+        settings.backend = backend.emplace(dataFolder).server.Address();
+        partnerKey = backend->handler.SharedKey();
+    }
 
     SystemClock clock;
     CurlTransport network;
@@ -38,7 +42,7 @@ void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOv
     options.audioDevice = speakers.get();
 
     Runtime runtime(options);
-    Apps::LaunchGame(runtime, settings);
+    Apps::LaunchGame(runtime, settings, partnerKey);
     RunInWindow(runtime, *window, clock);
 }
 
@@ -48,16 +52,19 @@ int main(int argc, char** argv) {
     std::filesystem::path dataFolder;
     IVec2 size(540, 960);
     Ravlo::SettingsOverrides settings;
+    std::string partnerKey;
 
     CLI::App app("Borvane: help a cat build a tower.", "borvane");
     app.add_option("--data-dir", dataFolder, "Where progress is kept (default: $XDG_DATA_HOME/borvane)");
     app.add_option("--backend", settings.backend, "The back-end's base address (default: a local one, started here)");
     Apps::AddSizeOption(app, size.x, size.y);
+    app.add_option("--partner-key", partnerKey,
+                   "The key that the back-end named by --backend gives its partners, such as the ad network");
     app.add_flag_callback("--debug", [&] { settings.isDebugMode = true; }, "Switch the SDK's debug mode on");
     app.add_flag_callback("--fake-server", [&] { settings.isFakeServer = true; }, "Let the SDK answer itself, offline");
 
     return Apps::RunProgram(app, argc, argv, [&] {
-        Play(dataFolder.empty() ? Apps::DefaultDataFolder("borvane") : dataFolder, size, settings);
+        Play(dataFolder.empty() ? Apps::DefaultDataFolder("borvane") : dataFolder, size, settings, partnerKey);
         return 0;
     });
 }

@@ -14,8 +14,9 @@ Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path d
             .dataFolder = std::move(dataFolder)};
 }
 
-void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings) {
-    Services::ProvideLocalServices(runtime);
+void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey) {
+    Services::ProvideLocalServices(runtime,
+                                   {.backend = settings.backend.value_or(""), .sharedKey = std::move(partnerKey)});
     Ravlo::Install(runtime, settings);
     Borvane::RegisterComponents();
     runtime.Launch("Main");

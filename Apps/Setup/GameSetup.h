@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "RavloSDK/Install.h"
+#include "Services/Local/LocalAdNetwork.h"
 
 // The wiring that the game's window and playtest share.
 namespace Apps {
@@ -9,7 +10,8 @@ namespace Apps {
 /// The game's identity, and its content, which is found relative to the program.
 Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path dataFolder);
 
-/// Provides the services, installs the SDK and the game, and opens the first scene.
-void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings);
+/// Provides the services, installs the SDK and the game, and opens the first scene. The partners are the back-end's,
+/// whose address the settings hold.
+void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey = {});
 
 } // namespace Apps

@@ -9,9 +9,10 @@ namespace Services {
 
 using namespace Engine;
 
-void ProvideLocalServices(Runtime& runtime) {
+void ProvideLocalServices(Runtime& runtime, const PartnerLink& partners) {
     runtime.Provide<IDevice>(std::make_shared<LocalDevice>(Application::DataFolder()));
     runtime.Provide<IAnalytics>(std::make_shared<LocalAnalytics>(Application::DataFolder()));
+    runtime.Provide<IAdNetwork>(std::make_shared<LocalAdNetwork>(partners));
 }
 
 } // namespace Services

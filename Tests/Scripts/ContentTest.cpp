@@ -10,6 +10,7 @@
 #include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/UISystem/BaseUIComp.h"
 #include "Scripts/UISystem/UITheme.h"
+#include "Services/Local/LocalAdContent.h"
 #include "Tests/Scripts/GameTest.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
@@ -60,6 +61,7 @@ void LoadTheme(std::string_view key) {
 /// The data and animations that only code asks for. All others are tables, or are named by a scene or a template.
 const std::map<std::string, Loader> NamedByCode = {
     {"DomainGameConfig", LoadAs<Ravlo::DomainGameConfig>},
+    {"LocalAds", LoadAs<Services::LocalAdContent>},
     {"RavloConfig", LoadAs<Ravlo::RavloConfig>},
     {"Text", LoadTextSettings},
     {"UITheme", LoadTheme},
@@ -98,6 +100,7 @@ TEST_F(Content, EveryAssetLoadsAndAllThatItNamesExists) {
     for (const AssetEntry& entry : entries) EXPECT_NO_THROW(Load(entry)) << entry.files.front();
     CheckTemplatesOfTables();
     ExpectStates("ForceNotifyDialog", {"Show", "Hide"});
+    for (const char* popup : {"AdsFirstRewardPopup", "AdsRewardCountDownPopup"}) ExpectStates(popup, {"Open", "Close"});
 
     // Only its user knows a data file's type, or the objects that an animation moves.
     for (const AssetEntry& entry : entries)

@@ -21,7 +21,8 @@ void SdkTest::Configure(RuntimeOptions& options) {
 }
 
 void SdkTest::Prepare() {
-    Services::ProvideLocalServices(*runtime);
+    Services::ProvideLocalServices(*runtime,
+                                   {.backend = settings.backend.value_or(""), .sharedKey = backend->SharedKey()});
     Ravlo::Install(*runtime, settings);
     Launch();
 }

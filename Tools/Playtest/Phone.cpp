@@ -25,6 +25,9 @@ public:
     }
 
     bool IsReal() const { return !handler; }
+    std::string PartnerKey(const PhoneSettings& settings) const {
+        return handler ? handler->SharedKey() : settings.partnerKey;
+    }
 
     std::unique_ptr<HttpTransfer> Begin(HttpRequest request) override {
         return std::make_unique<Transfer>(online, online ? line->Begin(std::move(request)) : nullptr);
@@ -60,7 +63,8 @@ Phone::Phone(const PhoneSettings& settings)
     options.httpTransport = network.get();
     options.display = display.get();
     runtime = std::make_unique<Runtime>(options);
-    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")});
+    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")},
+                     network->PartnerKey(settings));
 }
 
 Phone::~Phone() = default;

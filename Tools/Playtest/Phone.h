@@ -11,6 +11,8 @@ struct PhoneSettings {
     std::filesystem::path dataFolder;
     /// Without one, requests go straight to the local back-end's handler.
     std::optional<std::string> backend;
+    /// The key that that back-end gives its partners.
+    std::string partnerKey;
     Engine::IVec2 screenSize{1080, 1920};
     std::uint64_t seed = 1;
     int framesPerSecond = 60;

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", settings.dataFolder, "Where progress is kept (default: nowhere)");
     app.add_option("--backend", settings.backend,
                    "A back-end's base address (default: the local one, called directly)");
+    app.add_option("--partner-key", settings.partnerKey, "The key that that back-end gives its partners");
     Apps::AddSizeOption(app, settings.screenSize.x, settings.screenSize.y);
     app.add_option("--seed", settings.seed, "Of the random numbers (default: 1)");
     app.add_option("--fps", settings.framesPerSecond, "Frames a second (default: 60)")->check(CLI::Range(10, 1000));
