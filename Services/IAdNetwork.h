@@ -3,6 +3,11 @@
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Signal.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +85,35 @@ public:
     Engine::Signal<> OnAdFullScreenContentClosed;
 };
 
+/// The parts of a native ad that the app's own view may register, so that a touch on them counts as a click.
+enum class NativeAdElement { Headline, AdChoicesLogo, CallToAction, Icon, Advertiser, Body, Store, Price };
+
+/// An ad whose texts and pictures the app lays out itself. Its texts are the advertiser's, to be shown as they stand.
+class NativeAd {
+public:
+    virtual ~NativeAd() = default;
+
+    virtual std::string Headline() const = 0;
+    virtual std::string CallToAction() const = 0;
+    virtual std::string Advertiser() const = 0;
+    virtual std::string Body() const = 0;
+    virtual std::string Store() const = 0;
+    virtual std::string Price() const = 0;
+    /// Below 0 when the ad has none.
+    virtual double StarRating() const = 0;
+    virtual Engine::Asset<Engine::Sprite> Icon() const = 0;
+    virtual Engine::Asset<Engine::Sprite> AdChoicesLogo() const = 0;
+    virtual std::vector<Engine::Asset<Engine::Sprite>> Images() const = 0;
+    virtual std::string ResponseInfo() const = 0;
+
+    /// False when the network does not take the object. It gives the object a control that takes its touches.
+    virtual bool RegisterElement(NativeAdElement element, Engine::SceneObject& object) = 0;
+    virtual void Destroy() = 0;
+
+    Engine::Signal<const AdValue&> OnAdPaid;
+    Engine::Signal<> OnAdClicked;
+};
+
 /// The network that serves ads. Sizes are in density-independent pixels, of which a phone is about 360 wide.
 class IAdNetwork {
 public:
@@ -90,6 +124,8 @@ public:
     virtual void Initialize(Engine::Callback<> onInitialized) = 0;
     /// Answers later with the ad, or with none and the reason.
     virtual void Load(AdFormat format, std::string unitId, AdRequest request, LoadHandler onLoaded) = 0;
+    using NativeLoadHandler = Engine::Callback<std::shared_ptr<NativeAd>, const std::string&>;
+    virtual void LoadNative(std::string unitId, AdRequest request, NativeLoadHandler onLoaded) = 0;
     /// The banner is shown at once.
     virtual std::shared_ptr<BannerView> CreateBanner(std::string unitId, Engine::IVec2 size, AdPosition position) = 0;
     /// The size of an adaptive banner that spans the screen's width.

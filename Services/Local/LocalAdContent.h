@@ -17,6 +17,9 @@ struct SampleProduct {
     std::string advertiser;
     Engine::Asset<Engine::Sprite> picture;
     Engine::Asset<Engine::Sprite> icon;
+    /// More pictures, for the formats that take several.
+    std::vector<Engine::Asset<Engine::Sprite>> gallery;
+    double stars = -1;
 };
 
 /// The settings "LocalAds": what the local ad network shows, and how long it takes.

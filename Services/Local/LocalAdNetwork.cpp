@@ -31,7 +31,9 @@ void SampleProduct::Describe(TypeBuilder<SampleProduct>& type) {
         .Field("action", &SampleProduct::action)
         .Field("advertiser", &SampleProduct::advertiser)
         .Field("picture", &SampleProduct::picture)
-        .Field("icon", &SampleProduct::icon);
+        .Field("icon", &SampleProduct::icon)
+        .Field("gallery", &SampleProduct::gallery)
+        .Field("stars", &SampleProduct::stars);
 }
 
 void LocalAdContent::Describe(TypeBuilder<LocalAdContent>& type) {
@@ -268,6 +270,68 @@ Task<> Deliver(AdFormat format, std::string unitId, IAdNetwork::LoadHandler onLo
         onLoaded(std::make_shared<LocalFullScreenAd>(network, format, network.NextSerial()), "");
 }
 
+class LocalNativeAd final : public NativeAd {
+public:
+    explicit LocalNativeAd(int serial) : product(ProductFor(serial)), serial(serial) {}
+
+    std::string Headline() const override { return product.title; }
+    std::string CallToAction() const override { return product.action; }
+    std::string Advertiser() const override { return product.advertiser; }
+    std::string Body() const override { return product.body; }
+    std::string Store() const override { return "Sample store"; }
+    std::string Price() const override { return "Free"; }
+    double StarRating() const override { return product.stars; }
+    Asset<Sprite> Icon() const override { return product.icon; }
+    Asset<Sprite> AdChoicesLogo() const override { return Sprite::Load("Ads/Info"); }
+    std::vector<Asset<Sprite>> Images() const override {
+        std::vector<Asset<Sprite>> images{product.picture};
+        images.insert(images.end(), product.gallery.begin(), product.gallery.end());
+        return images;
+    }
+    std::string ResponseInfo() const override {
+        return fmt::format("{{ \"network\": \"local\", \"native\": {}, \"product\": \"{}\" }}", serial, product.title);
+    }
+
+    bool RegisterElement(NativeAdElement, SceneObject& object) override {
+        if (destroyed) return false;
+        Ref<Button> button = object.GetComponent<Button>();
+        if (!button) button = object.AddComponent<Button>();
+        button->onClick += Callback<>(button.Get(), [this, alive = life] {
+            if (*alive) OnAdClicked();
+        });
+        return true;
+    }
+
+    void Destroy() override {
+        destroyed = true;
+        *life = false;
+    }
+    ~LocalNativeAd() override { *life = false; }
+
+private:
+    const SampleProduct& product;
+    int serial;
+    bool destroyed = false;
+    std::shared_ptr<bool> life = std::make_shared<bool>(true);
+};
+
+Task<> DeliverNative(std::string unitId, IAdNetwork::NativeLoadHandler onLoaded) {
+    auto& network = dynamic_cast<LocalAdNetwork&>(Service<IAdNetwork>());
+    co_await RealSeconds(Content().loadSeconds);
+    if (unitId.empty()) {
+        onLoaded(nullptr, "Invalid request: the ad unit id is empty");
+        co_return;
+    }
+    if (network.NativeFails()) {
+        onLoaded(nullptr, "No fill: the ad network was told to fail");
+        co_return;
+    }
+    const auto ad = std::make_shared<LocalNativeAd>(network.NextSerial());
+    onLoaded(ad, "");
+    co_await NextFrame();
+    ad->OnAdPaid(AdValue{.valueMicros = 300, .currencyCode = "USD"});
+}
+
 Task<> InitializeLater(Callback<> onInitialized) {
     co_await RealSeconds(Content().initializeSeconds);
     onInitialized();
@@ -300,6 +364,10 @@ void LocalAdNetwork::Initialize(Callback<> onInitialized) {
 
 void LocalAdNetwork::Load(AdFormat format, std::string unitId, AdRequest, LoadHandler onLoaded) {
     Deliver(format, std::move(unitId), std::move(onLoaded)).Forget();
+}
+
+void LocalAdNetwork::LoadNative(std::string unitId, AdRequest, NativeLoadHandler onLoaded) {
+    DeliverNative(std::move(unitId), std::move(onLoaded)).Forget();
 }
 
 std::shared_ptr<BannerView> LocalAdNetwork::CreateBanner(std::string, IVec2 size, AdPosition position) {

@@ -29,12 +29,15 @@ public:
 
     void Initialize(Engine::Callback<> onInitialized) override;
     void Load(AdFormat format, std::string unitId, AdRequest request, LoadHandler onLoaded) override;
+    void LoadNative(std::string unitId, AdRequest request, NativeLoadHandler onLoaded) override;
     std::shared_ptr<BannerView> CreateBanner(std::string unitId, Engine::IVec2 size, AdPosition position) override;
     Engine::IVec2 AnchoredAdaptiveSize() const override;
     bool IsShowingFullScreen() const override { return showing > 0; }
 
     void SetFaults(AdFormat format, Faults faults) { this->faults[format] = faults; }
     void SetBannerFaults(bool loads) { bannerFails = loads; }
+    void SetNativeFaults(bool loads) { nativeFails = loads; }
+    bool NativeFails() const { return nativeFails; }
 
     /// The ad on screen has been closed, or one was let go while it was.
     void CountClosed();
@@ -50,6 +53,7 @@ private:
     PartnerLink partners;
     std::map<AdFormat, Faults> faults;
     bool bannerFails = false;
+    bool nativeFails = false;
     bool hasHost = false;
     int showing = 0;
     int serial = 0;

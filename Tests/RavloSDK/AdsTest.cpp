@@ -3,9 +3,11 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Placement.h"
+#include "Engine/UI/RectTransform.h"
 #include "RavloSDK/AdMob/AdsFirstRewardPopup.h"
 #include "RavloSDK/AdMob/AdsRewardCountDownPopup.h"
 #include "RavloSDK/AdMob/RavloAdModAd.h"
+#include "RavloSDK/AdMob/RavloAdmobNativeAd.h"
 #include "RavloSDK/Modules/RavloSupport.h"
 #include "Services/Local/LocalAdNetwork.h"
 #include "Tests/SdkSupport/SdkTest.h"
@@ -281,6 +283,83 @@ TEST_F(Ads, FirstRewardPopupPaysOnceAndSetsTheFlag) {
     EXPECT_TRUE(RunUntil([&] { return user.Money() == money + 10; }, 30));
     Await(RavloSupport::RefreshUserAsync());
     EXPECT_TRUE(user.HasGotFistRewardAd());
+}
+
+} // namespace
+} // namespace Ravlo
+
+namespace Ravlo {
+namespace {
+
+/// A native-ad view on a screen of its own.
+class NativeAds : public Ads {
+protected:
+    RavloAdmobNativeAd& Spawned() {
+        SceneObject& canvas = Spawn(R"({"name": "Screen", "Canvas": {}, "CanvasScaler": {"referenceSize": [1080, 1920]},
+                                         "Raycaster": {}, "children": [{"template": "NativeAdCard"}]})");
+        return *canvas.Find("NativeAdCard")->GetComponent<RavloAdmobNativeAd>();
+    }
+
+    static bool Clickable(const RavloAdmobNativeAd& view) {
+        return !view.ElementColliders().empty() &&
+               std::ranges::all_of(view.ElementColliders(), [](const Ref<Button>& each) { return each->IsEnabled(); });
+    }
+};
+
+TEST_F(NativeAds, EachLoadedAdIsBoundOnceAndShowsOneOfItsPictures) {
+    Ready();
+    RavloAdmobNativeAd& view = Spawned();
+    int loads = 0;
+    view.RequestNativeAd([&] { ++loads; }, {});
+    ASSERT_TRUE(RunUntil([&] { return view.nativeAdHolder->Object().IsActive() && Clickable(view); }, 5));
+    const auto picture = [&] { return view.bigImage->sprite; };
+    const auto first = picture();
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(picture(), first) << "the picture stays for as long as the ad";
+    }
+    EXPECT_FALSE(view.adHeadlineText->richText);
+    EXPECT_THAT(view.adHeadlineText->text, Not(IsEmpty()));
+
+    view.RequestNativeAd([&] { ++loads; }, {});
+    view.RequestNativeAd([&] { loads += 10; }, {});
+    ASSERT_TRUE(RunUntil([&] { return loads > 0 && picture() != first; }, 5));
+    RunFrames(5);
+    EXPECT_EQ(loads, 11) << "the second request asked nothing, but its callback replaced the first's";
+
+    TakeRequests();
+    TapOn("Screen", "Holder/Action");
+    RunFrames(3);
+    EXPECT_THAT(TakeRequests(), Contains("POST /api/v1/user/ads/cl-tr"));
+    EXPECT_THAT(AnalyticsEvents(), Contains(HasSubstr(R"(native_ad {"Settings":1})")));
+}
+
+TEST_F(NativeAds, ElementsTakeClicksOnlyWhileNoOverlayAndNoScrollEdgeLocksThem) {
+    Ready();
+    RavloAdmobNativeAd& view = Spawned();
+    view.RequestNativeAd({}, {});
+    ASSERT_TRUE(RunUntil([&] { return Clickable(view); }, 5));
+
+    SceneObject& overlay = Spawn(R"({"name": "Overlay", "LockAllNativeAdsOnEnable": {}})");
+    RunFrames(1);
+    EXPECT_FALSE(Clickable(view));
+    SceneObject& second = Spawn(R"({"name": "Second", "LockAllNativeAdsOnEnable": {}})");
+    second.SetActive(false);
+    EXPECT_FALSE(Clickable(view)) << "the first overlay is still shown";
+    overlay.SetActive(false);
+    EXPECT_TRUE(Clickable(view));
+
+    // Half out of a viewport whose top edge cuts through it.
+    const Ref<RectTransform> port =
+        RectTransform::Of(*Spawn(R"({"name": "Port", "Canvas": {}, "CanvasScaler": {"referenceSize": [1080, 1920]},
+        "children": [{"name": "Area", "RectTransform": {"anchors": "Bottom", "pivot": [0.5, 0], "size": [1080, 960]}}]})")
+                               .Find("Area"));
+    view.SetViewPort(port);
+    RunFrames(1);
+    EXPECT_FALSE(Clickable(view));
+    port->size.y = 1920;
+    RunFrames(1);
+    EXPECT_TRUE(Clickable(view));
 }
 
 } // namespace
