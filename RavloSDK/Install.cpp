@@ -1,6 +1,11 @@
 #include "RavloSDK/Install.h"
 
 #include "Engine/Scene/World.h"
+#include "RavloSDK/AdMob/AdsFirstRewardPopup.h"
+#include "RavloSDK/AdMob/AdsRewardCountDownPopup.h"
+#include "RavloSDK/AdMob/LockAllNativeAdsOnEnable.h"
+#include "RavloSDK/AdMob/RavloAdModAd.h"
+#include "RavloSDK/AdMob/RavloAdmobNativeAd.h"
 #include "RavloSDK/Analytics/RavloFireBaseInit.h"
 #include "RavloSDK/Modules/AdvertiseIdManager.h"
 #include "RavloSDK/Modules/DomainGameConfig.h"
@@ -39,6 +44,8 @@ void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     World::Register<AdvertiseIdManager, RavloCore, RavloFireBaseInit, RavloHttpSupport, ShowHideAds>();
     runtime.AddLoadHook(&RavloCore::LoadHook);
     runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
+    World::Register<AdsFirstRewardPopup, AdsRewardCountDownPopup, RavloAdmobNativeAd, LockAllNativeAdsOnEnable>();
+    runtime.AddLoadHook(&RavloAdModAd::LoadHook);
 }
 
 } // namespace Ravlo

@@ -1,6 +1,10 @@
 #include "Scripts/Components.h"
 
 #include "Engine/Scene/World.h"
+#include "RavloSDK/AdMob/LockAllNativeAdsOnEnable.h"
+#include "Scripts/Ads/FirstRewardButton.h"
+#include "Scripts/Ads/NativeAdController.h"
+#include "Scripts/Ads/RewardPopupButton.h"
 #include "Scripts/EventSystem/EventDispatcher.h"
 #include "Scripts/Gameplay/BlastFX.h"
 #include "Scripts/Gameplay/Block.h"
@@ -66,6 +70,9 @@ void RegisterComponents() {
     World::Register<SplashScreen>();
     World::Register<MainMenuUI>();
     World::Register<RevivePopup, ResultDialog>();
+    // The native ads of the screens, with the SDK's views and overlay locks, which the screens name too.
+    World::Register<NativeAdController, Ravlo::RavloAdmobNativeAd, Ravlo::LockAllNativeAdsOnEnable>();
+    World::Register<FirstRewardButton, RewardPopupButton>();
 }
 
 } // namespace Borvane

@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime/Runtime.h"
 #include "RavloSDK/Install.h"
+#include "Services/Local/LocalAdNetwork.h"
 
 // The wiring that the game's window and playtest share.
 namespace Apps {

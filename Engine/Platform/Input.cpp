@@ -13,6 +13,11 @@ void Input::BeginFrame() {
     for (Touch& touch : touches) touch.phase = TouchPhase::Held;
 
     events = std::exchange(posted, {});
+    if (withheld) {
+        held = false;
+        touches.clear();
+        return;
+    }
     for (const PointerEvent& event : events) {
         FollowPrimary(event);
         if (event.pointer != PointerEvent::Mouse) FollowFinger(event);

@@ -45,6 +45,11 @@ public:
     void Post(const PointerEvent& event) { posted.push_back(event); }
     void BeginFrame();
 
+    /// While withheld, as under another app's window, the pointer's events still reach the UI but the app sees no
+    /// press, release or touch. A touch that is held when it begins ends without a release.
+    void SetWithheld(bool value) { withheld = value; }
+    bool IsWithheld() const { return withheld; }
+
 private:
     void FollowPrimary(const PointerEvent& event);
     void FollowFinger(const PointerEvent& event);
@@ -57,6 +62,7 @@ private:
     bool pressed = false;
     bool released = false;
     bool held = false;
+    bool withheld = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Statics.h"
+#include "RavloSDK/AdMob/AdsFirstRewardPopup.h"
+#include "RavloSDK/AdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
 #include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
@@ -106,6 +108,23 @@ void RavloSupport::ShowBanner(RavloBannerPosition position, const std::string& p
 void RavloSupport::ShowOpenAppAd(Callback<> onActionClosed) {
     ravloAds().OnOpenAdClosed = std::move(onActionClosed);
     ravloAds().ShowOpenAppAD();
+}
+
+bool RavloSupport::IsAppOpenAdAvailable() {
+    const Ref<RavloAdModAd> admob = RavloAdModAd::instance();
+    return admob && admob->IsAppOpenAdAvailable();
+}
+
+void RavloSupport::RequestTrackingAdTypeClick(std::string name) {
+    if (const Ref<RavloAdModAd> admob = RavloAdModAd::instance()) admob->RequestTrackingAdTypeClick(std::move(name));
+}
+
+void RavloSupport::RequestTrackingAdTypeShow(std::string name) {
+    if (const Ref<RavloAdModAd> admob = RavloAdModAd::instance()) admob->RequestTrackingAdShowSuccess(std::move(name));
+}
+
+void RavloSupport::ShowPopUpFirstReward() {
+    AdsFirstRewardPopup::Open();
 }
 
 void RavloSupport::RegisterORewardInterstitialAdEvent(Callback<> showingAd, Callback<bool> watchAdCompleteStatus) {

@@ -73,6 +73,12 @@ public:
 
     /// The callback replaces that of any earlier call.
     static void ShowOpenAppAd(Callback<> onActionClosed);
+    /// False without the AdMob component.
+    static bool IsAppOpenAdAvailable();
+    /// Reports for the native-ad view, sent by the AdMob component when there is one.
+    static void RequestTrackingAdTypeClick(std::string name);
+    static void RequestTrackingAdTypeShow(std::string name);
+    static void ShowPopUpFirstReward();
 
     static void RegisterORewardInterstitialAdEvent(Callback<> showingAd, Callback<bool> watchAdCompleteStatus);
     static void UnRegisterORewardInterstitialAdEvent(const Callback<>& showingAd,

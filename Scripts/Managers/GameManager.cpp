@@ -91,9 +91,8 @@ void StartOfferwalls() {
     }
 }
 
-// TODO(ads): the SDK's own readiness of the app-open ad, once it has one. Until then none is ever ready.
 bool IsAppOpenAdAvailable() {
-    return false;
+    return RavloSupport::IsAppOpenAdAvailable();
 }
 
 /// A reload of the whole account whose outcome changes nothing for the caller.
@@ -397,17 +396,10 @@ void GameManager::Add500Coin() {
 }
 
 void GameManager::ShowOpenAppAd() {
-    try {
-        RavloSupport::ShowOpenAppAd([] {
-            const Ref<Ravlo::RavloUser> user = RavloSupport::GetUser();
-            if (user && user->FirstRewardAdStatus() && !user->HasGotFistRewardAd()) {
-                // TODO(ads): RavloSupport::ShowPopUpFirstReward(), once the SDK has the first-reward popup.
-            }
-        });
-    } catch (const std::logic_error& error) {
-        // TODO(ads): the stand-in for an ad network has no app-open ad; this goes once a network is installed.
-        Log::Warning("The app-open ad was not shown: {}", error.what());
-    }
+    RavloSupport::ShowOpenAppAd([] {
+        const Ref<Ravlo::RavloUser> user = RavloSupport::GetUser();
+        if (user && user->FirstRewardAdStatus() && !user->HasGotFistRewardAd()) RavloSupport::ShowPopUpFirstReward();
+    });
 }
 
 // Ads and offerwalls

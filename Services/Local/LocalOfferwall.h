@@ -4,7 +4,7 @@
 #include "Engine/Core/Tracked.h"
 #include "Engine/Tasks/Task.h"
 #include "Services/IOfferwall.h"
-#include "Services/Local/LocalServices.h"
+#include "Services/Local/PartnerLink.h"
 
 namespace Services {
 

@@ -1,4 +1,5 @@
 #include "Engine/Scene/World.h"
+#include "RavloSDK/AdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
@@ -14,6 +15,7 @@ struct CountingAds final : Tracked, RavloAdsNull {
 class EntryPoint : public Testing::SdkTest {};
 
 TEST_F(EntryPoint, WithoutAnAdNetworkAdsEndAtOnce) {
+    RavloAdModAd::instance()->Object().Destroy();
     EXPECT_FALSE(RavloSupport::IsRewardedVideoAvailable());
     EXPECT_EQ(RavloSupport::ShowVideoRewardAsync(RewardAdsPosition::Shop, "shopGemRewardCD").Result().ToString(),
               "AdResult { isSuccess = True, rewards = [null] }");

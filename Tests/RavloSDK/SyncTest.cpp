@@ -23,6 +23,15 @@ protected:
         requests.clear();
     }
 
+    /// Only the uploads: a player who is idle for this long is also offered an ad.
+    std::vector<Engine::HttpRequest> Uploads() const {
+        std::vector<Engine::HttpRequest> uploads;
+        std::ranges::copy_if(requests, std::back_inserter(uploads), [](const Engine::HttpRequest& request) {
+            return request.method == "PUT" && request.url.ends_with("/api/v1/user");
+        });
+        return uploads;
+    }
+
     Ref<RavloUser> user;
     std::vector<int> balances;
 };
@@ -33,14 +42,14 @@ TEST_F(Sync, ChangesGoUpTogetherAMinuteAfterTheFirst) {
     RunFor(10);
     user->SetExp(6);
     RunFor(49.5);
-    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(Uploads(), IsEmpty());
     RunFor(75);
-    ASSERT_THAT(requests, SizeIs(1));
-    EXPECT_THAT(requests[0].body, StartsWith(R"({"coin":5,"exp":6,)"));
+    ASSERT_THAT(Uploads(), SizeIs(1));
+    EXPECT_THAT(Uploads()[0].body, StartsWith(R"({"coin":5,"exp":6,)"));
 
     user->SetCoin(7);
     RunFor(61);
-    EXPECT_THAT(requests, SizeIs(2));
+    EXPECT_THAT(Uploads(), SizeIs(2));
 }
 
 TEST_F(Sync, EachValueIsStoredAndAnnouncedOnItsOwn) {

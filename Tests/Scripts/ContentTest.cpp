@@ -10,6 +10,7 @@
 #include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/UISystem/BaseUIComp.h"
 #include "Scripts/UISystem/UITheme.h"
+#include "Services/Local/LocalAdContent.h"
 #include "Services/Local/LocalStoreCatalog.h"
 #include "Tests/Scripts/GameTest.h"
 #include "Tests/SdkSupport/SdkTest.h"
@@ -61,6 +62,7 @@ void LoadTheme(std::string_view key) {
 /// The data and animations that only code asks for. All others are tables, or are named by a scene or a template.
 const std::map<std::string, Loader> NamedByCode = {
     {"DomainGameConfig", LoadAs<Ravlo::DomainGameConfig>},
+    {"LocalAds", LoadAs<Services::LocalAdContent>},
     {"LocalStore", LoadAs<Services::LocalStoreCatalog>},
     {"RavloConfig", LoadAs<Ravlo::RavloConfig>},
     {"Text", LoadTextSettings},
@@ -100,6 +102,7 @@ TEST_F(Content, EveryAssetLoadsAndAllThatItNamesExists) {
     for (const AssetEntry& entry : entries) EXPECT_NO_THROW(Load(entry)) << entry.files.front();
     CheckTemplatesOfTables();
     ExpectStates("ForceNotifyDialog", {"Show", "Hide"});
+    for (const char* popup : {"AdsFirstRewardPopup", "AdsRewardCountDownPopup"}) ExpectStates(popup, {"Open", "Close"});
 
     // Only its user knows a data file's type, or the objects that an animation moves.
     for (const AssetEntry& entry : entries)

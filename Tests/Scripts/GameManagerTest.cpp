@@ -8,6 +8,7 @@
 #include "Scripts/UISystem/CanvasManager.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
+#include "Services/Local/LocalAdNetwork.h"
 #include "Services/Local/LocalServices.h"
 #include "Tests/Scripts/GameTest.h"
 #include "Tests/SdkSupport/SdkTest.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Ravlo::RavloSupport;
-using testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr;
+using testing::AnyOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr;
 
 /// An ad network that shows nothing and tells what it was asked.
 class RecordingAds final : public Tracked, public Ravlo::IRavloAds {
@@ -53,8 +54,10 @@ public:
 class StartUp : public WithGame<Testing::SdkTest> {
 protected:
     void Launch() override {
-        if (withAds) RavloSupport::SetRavloAds(ads);
+        auto& network = dynamic_cast<Services::LocalAdNetwork&>(Service<Services::IAdNetwork>());
+        for (const auto& [format, faults] : adFaults) network.SetFaults(format, faults);
         runtime->Launch("Main");
+        if (withAds) RavloSupport::SetRavloAds(ads);
     }
 
     /// Starts against a back-end with these settings. A new player has nothing on the device but its identity.
@@ -89,6 +92,9 @@ protected:
 
     bool withAds = false;
     RecordingAds ads;
+    /// Most of these cases are about the waits for an app-open ad that never comes.
+    std::map<Services::AdFormat, Services::LocalAdNetwork::Faults> adFaults{
+        {Services::AdFormat::AppOpen, {.loads = true}}};
 };
 
 /// The game once it has come up.
@@ -97,8 +103,8 @@ protected:
     void SetUp() override {
         StartUp::SetUp();
         Started();
-        // Until the main menu exists, its screen is missing.
-        EXPECT_THAT(TakeErrors(), Each(HasSubstr("MainUI")));
+        // Until the main menu exists, its screen is missing; and most cases have no app-open ad.
+        EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("MainUI"), HasSubstr("pp open ad"))));
     }
 
     void Restart() {
@@ -136,7 +142,7 @@ TEST_F(StartUp, ChainBringsTheGameUpInOrderAndThenTakesTheSplashAway) {
     EXPECT_EQ(Logged("Initial check: Connected!"), 2);
     EXPECT_EQ(Logged("Open App Ad timed out after 5 seconds"), 2);
     // Until the main menu exists, its screen is missing.
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("MainUI")));
+    EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("MainUI"), HasSubstr("pp open ad"))));
 }
 
 TEST_F(StartUp, AppOpenWaitsLastAsLongAsTheLoginAndTheServersDelaySay) {
@@ -288,6 +294,8 @@ TEST_F(Running, EachNewUtcDayCountsOneLoginAndOneFreeCoinClaim) {
 }
 
 TEST_F(Running, RewardedAdThatIsNotLoadedIsOnlyAnnounced) {
+    adFaults[Services::AdFormat::Rewarded] = {.loads = true};
+    Restart();
     std::vector<std::string> pushed;
     CanvasManager::EventOnMenuPushed() +=
         [&](const CanvasManager::Menu& menu) { pushed.emplace_back(menu->Object().name); };
