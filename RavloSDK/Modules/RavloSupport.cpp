@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Statics.h"
-#include "RavloSDK/AdMob/AdsFirstRewardPopup.h"
-#include "RavloSDK/AdMob/RavloAdModAd.h"
+#include "RavloSDK/Ads/AdsFirstRewardPopup.h"
+#include "RavloSDK/GoogleAdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
-#include "RavloSDK/Offerwall/RavloSupportTapjoy.h"
+#include "RavloSDK/Tapjoy/RavloSupportTapjoy.h"
 
 namespace Ravlo {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "RavloSDK/Analytics/RavloAnalytics.h"
+#include "RavloSDK/Fyber/FyberOfferWall.h"
+#include "RavloSDK/IAP/InAppPurchase.h"
 #include "RavloSDK/Modules/IRavloAds.h"
 #include "RavloSDK/Modules/RavloLoginSupport.h"
-#include "RavloSDK/Offerwall/FyberOfferWall.h"
-#include "RavloSDK/Purchasing/InAppPurchase.h"
 
 namespace Ravlo {
 

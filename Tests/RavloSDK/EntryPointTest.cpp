@@ -1,5 +1,5 @@
 #include "Engine/Scene/World.h"
-#include "RavloSDK/AdMob/RavloAdModAd.h"
+#include "RavloSDK/GoogleAdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
 #include "Tests/SdkSupport/SdkTest.h"
 

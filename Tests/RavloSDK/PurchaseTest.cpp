@@ -1,6 +1,6 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Button.h"
-#include "RavloSDK/Purchasing/RavloIAPManager.h"
+#include "RavloSDK/IAP/RavloIAPManager.h"
 #include "Services/Local/LocalSheet.h"
 #include "Services/Local/LocalStore.h"
 #include "Tests/SdkSupport/SdkTest.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Ads/RewardPulse.h"
+#include "Scripts/UISystem/Widgets/RewardPulse.h"
 #include "Tests/Scripts/GameTest.h"
 
 namespace Borvane {
