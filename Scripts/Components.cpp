@@ -39,6 +39,7 @@
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/UISystem/Widgets/CountDownUI.h"
+#include "Scripts/UISystem/Widgets/DebugConsole.h"
 #include "Scripts/UISystem/Widgets/FirstRewardButton.h"
 #include "Scripts/UISystem/Widgets/NativeAdController.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
@@ -60,6 +61,7 @@ void RegisterComponents() {
                     SettingDialog>();
     World::Register<TabController, PaginationDot, ValueableToggleGroup, Indicator, TogglePage, PageScroll>();
     World::Register<ScrollBackground, ScrollingRawImage>();
+    World::Register<DebugConsole>();
     // The round.
     World::Register<LevelManager, ScoreManager, BackgroundManager, CameraPivot>();
     World::Register<TofuManager, TofuBoardManager, FlyingObject, Block, TofuBoard, Table, PlayerController,

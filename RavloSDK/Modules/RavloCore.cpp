@@ -18,7 +18,16 @@ void RavloCore::LoadHook() {
 
 void RavloCore::OpenDebugConsole() {
     if (!RavloConfig::Instance()->isDebugMode) return;
-    if (const auto console = Assets::Find<Template>("DebugConsole")) Instantiate(console->root)->MakePersistent();
+    // Both the plug-in and the ad network open it; there is one console however often it is asked for.
+    struct OpenedConsole {
+        Ref<SceneObject> object;
+    };
+    Ref<SceneObject>& opened = Static<OpenedConsole>().object;
+    if (opened) return;
+    if (const auto console = Assets::Find<Template>("DebugConsole")) {
+        opened = Instantiate(console->root);
+        opened->MakePersistent();
+    }
 }
 
 void RavloCore::OnCreate() {

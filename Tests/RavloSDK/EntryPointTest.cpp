@@ -1,6 +1,7 @@
 #include "Engine/Scene/World.h"
 #include "RavloSDK/GoogleAdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
+#include "RavloSDK/Modules/RavloCore.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
 namespace Ravlo {
@@ -101,6 +102,18 @@ TEST_F(InAScene, OnlyDebugModeOpensTheConsole) {
         Relaunch();
         EXPECT_EQ(static_cast<bool>(World::Get().PersistentScene().Object().Find("DebugConsole")), isDebugMode);
     }
+}
+
+TEST_F(InAScene, BothHooksGiveOneConsole) {
+    settings.isDebugMode = true;
+    Relaunch();
+    RavloCore::OpenDebugConsole();
+    EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), 1U);
+
+    World::Get().PersistentScene().Object().Find("DebugConsole")->Destroy();
+    RunFrames(1);
+    RavloCore::OpenDebugConsole();
+    EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), 1U);
 }
 
 } // namespace

@@ -17,8 +17,12 @@ protected:
 
     /// Changes to the back-end's default settings.
     virtual std::string BackendSettings() const { return "{}"; }
-    /// The last step of Prepare. A game registers its own components here, and names its first scene.
-    virtual void Launch() { runtime->Launch(); }
+    /// The last step of Prepare. A game registers its own components here, and names its first scene. Without the
+    /// game, the console that the game ships is stood in for by an empty one.
+    virtual void Launch() {
+        AddAsset(Engine::AssetKind::Template, "DebugConsole", "{}");
+        runtime->Launch();
+    }
 
     /// Logs in, expecting success, and lets the account's first upload end.
     Ravlo::RavloUser& LogIn();
