@@ -6,7 +6,8 @@
 #include <map>
 
 // Each journey is a playtest script, `Name.play`, or several that follow one another on the same device,
-// `Name.1.play`, `Name.2.play`, as launches of the game. Every command of every launch must succeed.
+// `Name.1.play`, `Name.2.play`, as launches of the game. Every command of every launch must succeed. A journey whose
+// back-end differs from the defaults has those settings beside it, in `Name.backend.json`.
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,8 +26,12 @@ class Journey : public testing::TestWithParam<std::string> {};
 TEST_P(Journey, EveryStepSucceeds) {
     const TempFolder device;
     const auto journeys = Journeys();
+    const fs::path backendSettings = fs::path(JOURNEY_DIR) / (GetParam() + ".backend.json");
     for (const fs::path& launch : journeys.at(GetParam())) {
-        Program playtest("playtest", {"--data-dir", device.Path(), "--size", "540x960", launch});
+        std::vector<std::string> arguments{"--data-dir", device.Path(), "--size", "540x960"};
+        if (fs::exists(backendSettings)) arguments.insert(arguments.end(), {"--backend-config", backendSettings});
+        arguments.push_back(launch);
+        Program playtest("playtest", arguments);
         std::string transcript;
         for (std::string line; !(line = playtest.ReadLine()).empty();) transcript += line + "\n";
         EXPECT_EQ(playtest.End(), 0) << launch.filename().string() << ":\n" << transcript;

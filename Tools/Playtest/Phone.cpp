@@ -19,7 +19,10 @@ public:
         if (settings.backend) {
             line = std::make_unique<CurlTransport>();
         } else {
-            handler.emplace(settings.dataFolder, Backend::Settings(), Services::BackendClock(clock));
+            handler.emplace(settings.dataFolder,
+                            settings.backendSettings.empty() ? Backend::Settings()
+                                                             : Backend::Settings::Load(settings.backendSettings),
+                            Services::BackendClock(clock));
             line = std::make_unique<LocalTransport>(clock, Services::AnswerFrom(*handler));
         }
     }
@@ -63,7 +66,8 @@ Phone::Phone(const PhoneSettings& settings)
     options.httpTransport = network.get();
     options.display = display.get();
     runtime = std::make_unique<Runtime>(options);
-    Apps::LaunchGame(*runtime, {.backend = settings.backend.value_or("http://localhost")},
+    Apps::LaunchGame(*runtime,
+                     {.backend = settings.backend.value_or("http://localhost"), .isDebugMode = settings.debug},
                      network->PartnerKey(settings));
 }
 

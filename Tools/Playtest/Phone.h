@@ -11,12 +11,16 @@ struct PhoneSettings {
     std::filesystem::path dataFolder;
     /// Without one, requests go straight to the local back-end's handler.
     std::optional<std::string> backend;
+    /// Settings of the local back-end that differ from its defaults, as a JSON file; empty for none.
+    std::filesystem::path backendSettings;
     /// The key that that back-end gives its partners.
     std::string partnerKey;
     Engine::IVec2 screenSize{1080, 1920};
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
     Engine::DateTime date;
+    /// The SDK's debug mode, with its console.
+    bool debug = false;
 };
 
 /// A simulated device with the real game running on it. It offers only what a player could do to a real one.

@@ -51,11 +51,16 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", settings.dataFolder, "Where progress is kept (default: nowhere)");
     app.add_option("--backend", settings.backend,
                    "A back-end's base address (default: the local one, called directly)");
+    app.add_option("--backend-config", settings.backendSettings,
+                   "A JSON file with the local back-end's settings that differ from its defaults")
+        ->check(CLI::ExistingFile)
+        ->excludes(app.get_option("--backend"));
     app.add_option("--partner-key", settings.partnerKey, "The key that that back-end gives its partners");
     Apps::AddSizeOption(app, settings.screenSize.x, settings.screenSize.y);
     app.add_option("--seed", settings.seed, "Of the random numbers (default: 1)");
     app.add_option("--fps", settings.framesPerSecond, "Frames a second (default: 60)")->check(CLI::Range(10, 1000));
     app.add_option("--date", date, "When the clock starts, in ISO 8601 (default: today)");
+    app.add_flag("--debug", settings.debug, "Switch the SDK's debug mode on, with its console");
     app.add_option("script", scriptFile, "The commands (default: standard input)")->check(CLI::ExistingFile);
 
     return Apps::RunProgram(app, argc, argv, [&] {
