@@ -33,6 +33,10 @@ bool Succeeded(const WebRequest& request) {
 } // namespace
 
 Task<bool> RavloAdsBase::ShowInterstitialAdAsync(std::string placement) {
+    co_return co_await ShowInterstitialAdAync(std::move(placement));
+}
+
+Task<bool> RavloAdsBase::ShowInterstitialAdAync(std::string placement) {
     if (IsPending(interstitial)) co_return false;
     const CompletionSource<bool> source = interstitial.emplace();
     InterstitialOnAdSuccess = Callback<>(this, [source] { source.TrySetResult(true); });

@@ -48,6 +48,7 @@ public:
 protected:
     void OnFocus(bool hasFocus) override;
 
+    Task<bool> ShowInterstitialAdAync(std::string placement);
     Task<RavloResutlAds> ShowRewardAdsAsync(RewardAdsPosition position, std::string rewardAdCDType,
                                             std::string placement);
 

@@ -9,12 +9,13 @@ namespace Ravlo {
 
 namespace {
 
+/// The shown overlays, in the order in which they were shown.
 struct Overlays {
-    std::vector<Ref<LockAllNativeAdsOnEnable>> shown;
+    std::vector<Ref<LockAllNativeAdsOnEnable>> _overlays;
 };
 
 std::vector<Ref<LockAllNativeAdsOnEnable>>& Shown() {
-    auto& shown = Static<Overlays>().shown;
+    auto& shown = Static<Overlays>()._overlays;
     std::erase_if(shown, [](const Ref<LockAllNativeAdsOnEnable>& overlay) { return !overlay; });
     return shown;
 }

@@ -61,14 +61,36 @@ IVec2 NetworkSize(AdBannerSize size, IVec2 customSize) {
     return {320, 50};
 }
 
-std::string_view NameOf(AdFormat format) {
+/// What the log says of each event of a full-screen format.
+struct EventTexts {
+    const char* impression;
+    const char* clicked;
+    const char* opened;
+    const char* closed;
+    /// Followed by the error.
+    const char* failedToShow;
+};
+
+EventTexts TextsOf(AdFormat format) {
     switch (format) {
-    case AdFormat::Interstitial: return "Interstitial ad";
-    case AdFormat::Rewarded: return "Rewarded ad";
-    case AdFormat::RewardedInterstitial: return "Rewarded interstitial ad";
+    case AdFormat::Interstitial:
+        return {"Interstitial ad recorded an impression.", "Interstitial ad was clicked.",
+                "Interstitial ad full screen content opened.", "Interstitial ad full screen content closed.",
+                "Interstitial ad failed to open full screen content with error : "};
+    case AdFormat::Rewarded:
+        return {"Rewarded ad recorded an impression.", "Rewarded ad was clicked.",
+                "Rewarded ad full screen content opened.", "Rewarded ad full screen content closed.",
+                "Rewarded ad failed to open full screen content with error : "};
+    case AdFormat::RewardedInterstitial:
+        return {"Rewarded interstitial ad recorded an impression.", "Rewarded interstitial ad was clicked.",
+                "Rewarded interstitial ad full screen content opened.",
+                "Rewarded interstitial ad full screen content closed.",
+                "Rewarded interstitial ad failed to open full screen content with error : "};
     case AdFormat::AppOpen: break;
     }
-    return "App open ad";
+    return {"App open ad recorded an impression.", "App open ad was clicked.",
+            "App open ad full screen content opened.", "App open ad full screen content closed.",
+            "App open ad failed to open full screen content with error : "};
 }
 
 const char* TrackingNameOf(AdFormat format) {
@@ -111,6 +133,7 @@ void RavloAdModAd::OnCreate() {
 void RavloAdModAd::OnDestroy() {
     Network().OnAppStateChanged -= Callback<AppState>(this, &RavloAdModAd::OnAppStateChanged);
     if (bannerView) bannerView->Destroy();
+    if (nativeAd) nativeAd->Destroy();
 }
 
 void RavloAdModAd::OnStart() {
@@ -320,6 +343,20 @@ void RavloAdModAd::ShowOpenAppAD() {
     onAppOpenAdOpened = false;
 }
 
+void RavloAdModAd::RequestNativeAd(Ref<RawImage> image) {
+    img = std::move(image);
+    const auto loaded = [this](std::shared_ptr<Services::NativeAd> ad, const std::string& error) {
+        if (!ad) return Log::Info("Native ad failed to load{}", error);
+        Log::Info("Native ad loaded");
+        if (nativeAd) nativeAd->Destroy();
+        nativeAd = std::move(ad);
+        if (!img) return;
+        img->texture = nativeAd->Icon();
+        nativeAd->RegisterElement(Services::NativeAdElement::Icon, img->Object());
+    };
+    Network().LoadNative(nativeId, {}, Callback<std::shared_ptr<Services::NativeAd>, const std::string&>(this, loaded));
+}
+
 void RavloAdModAd::RestoreTimeScale() const {
     Time::SetScale(cachedTimeScale);
 }
@@ -340,20 +377,20 @@ void RavloAdModAd::Paid(AdFormat format, const Services::AdValue& value) {
 }
 
 void RavloAdModAd::Impression(AdFormat format) {
-    Log::Info("{} recorded an impression.", NameOf(format));
+    Log::Info("{}", TextsOf(format).impression);
     if (format == AdFormat::Interstitial) InterstitialOnAdImpressionRecorded();
     if (format == AdFormat::Rewarded) RewardedAdOnAdImpressionRecorded();
 }
 
 void RavloAdModAd::Clicked(AdFormat format) {
-    Log::Info("{} was clicked.", NameOf(format));
+    Log::Info("{}", TextsOf(format).clicked);
     if (format == AdFormat::Interstitial) InterstitialOnAdClicked();
     if (format == AdFormat::Rewarded) RewardedAdOnAdClicked();
     RequestTrackingAdTypeClick(TrackingNameOf(format));
 }
 
 void RavloAdModAd::Opened(AdFormat format) {
-    Log::Info("{} full screen content opened.", NameOf(format));
+    Log::Info("{}", TextsOf(format).opened);
     switch (format) {
     case AdFormat::Interstitial:
         onInstertialAdOpened = true;
@@ -370,7 +407,8 @@ void RavloAdModAd::Opened(AdFormat format) {
 }
 
 void RavloAdModAd::Closed(AdFormat format) {
-    Log::Info("{} full screen content closed.", NameOf(format));
+    // The app-open ad writes its line once its closing callback has run.
+    if (format != AdFormat::AppOpen) Log::Info("{}", TextsOf(format).closed);
     RestoreTimeScale();
     switch (format) {
     case AdFormat::Interstitial:
@@ -395,13 +433,14 @@ void RavloAdModAd::Closed(AdFormat format) {
         onAppOpenAdOpened = false;
         const Callback<> onClosed = std::exchange(OnOpenAdClosed, nullptr);
         onClosed();
+        Log::Info("{}", TextsOf(format).closed);
         break;
     }
     }
 }
 
 void RavloAdModAd::FailedToShow(AdFormat format, const std::string& error) {
-    Log::Error("{} failed to open full screen content with error : {}", NameOf(format), error);
+    Log::Error("{}{}", TextsOf(format).failedToShow, error);
     RestoreTimeScale();
     switch (format) {
     case AdFormat::Interstitial:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Clock.h"
+#include "Engine/UI/RawImage.h"
 #include "RavloSDK/Ads/RavloAdsBase.h"
 #include "Services/IAdNetwork.h"
 
@@ -28,6 +29,9 @@ public:
     void ShowBanner(RavloBannerPosition position, const std::string& placement, AdBannerSize bannerSize,
                     IVec2 customSize) override;
     void HideBanner() override;
+
+    /// Loads a native ad for its icon alone, which the image shows; touching the image counts as a click on the ad.
+    void RequestNativeAd(Ref<RawImage> image);
 
     void ShowInterstitialAd(const std::string& placement) override;
     void ShowRewardAds(const std::string& placement) override;
@@ -86,6 +90,9 @@ private:
     std::string interId = "local/interstitial";
     std::string rewardedId = "local/rewarded";
     std::string nativeId = "local/native";
+    /// The image of the icon-only native ad, and that ad.
+    Ref<RawImage> img;
+    std::shared_ptr<Services::NativeAd> nativeAd;
     std::string openAppId = "local/app-open";
     std::string instertialRewardAd = "local/rewarded-interstitial";
 

@@ -306,6 +306,17 @@ protected:
     }
 };
 
+TEST_F(NativeAds, AnIconAloneIsShownAsTheAdsOwnElement) {
+    Ready();
+    SceneObject& canvas = Spawn(R"({"name": "Screen", "Canvas": {}, "CanvasScaler": {"referenceSize": [1080, 1920]},
+                                    "Raycaster": {}, "children": [{"name": "Icon", "RectTransform": {"size": 200},
+                                                                   "RawImage": {}}]})");
+    const Ref<RawImage> icon = canvas.Find("Icon")->GetComponent<RawImage>();
+    RavloAdModAd::instance()->RequestNativeAd(icon);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(icon->texture); }, 5));
+    EXPECT_TRUE(icon->Object().GetComponent<Button>()) << "the network counts a touch on it as a click";
+}
+
 TEST_F(NativeAds, EachLoadedAdIsBoundOnceAndShowsOneOfItsPictures) {
     Ready();
     RavloAdmobNativeAd& view = Spawned();

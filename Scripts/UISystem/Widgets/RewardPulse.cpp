@@ -15,13 +15,13 @@ void RewardPulse::Start(const Ref<SceneObject>& graphic) {
     Stop(graphic);
     if (!graphic) return;
     restScale = graphic->transform.LocalScale();
-    tween = Tweens::PunchScale(graphic, punch, seconds, vibrato, elasticity)
-                .SetTimeBase(TimeBase::Real)
-                .SetLoops(Tween::Forever);
+    _punchTween = Tweens::PunchScale(graphic, punch, seconds, vibrato, elasticity)
+                      .SetTimeBase(TimeBase::Real)
+                      .SetLoops(Tween::Forever);
 }
 
 void RewardPulse::Stop(const Ref<SceneObject>& graphic) {
-    tween.Kill();
+    _punchTween.Kill();
     if (graphic && restScale) graphic->transform.SetLocalScale(*restScale);
 }
 

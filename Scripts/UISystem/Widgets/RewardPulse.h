@@ -20,7 +20,8 @@ struct RewardPulse {
     float elasticity = 0;
 
 private:
-    Tween tween;
+    /// The running pulse, if any.
+    Tween _punchTween;
     std::optional<Vec3> restScale;
 };
 
