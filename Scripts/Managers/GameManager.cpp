@@ -95,6 +95,18 @@ bool IsAppOpenAdAvailable() {
     return RavloSupport::IsAppOpenAdAvailable();
 }
 
+/// Whether the SDK logged in. An answer that it cannot read is a failed login like any other.
+Task<bool> TryLogin() {
+    try {
+        co_return (co_await RavloSupport::LoginAsync()).isSuccess;
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("<color=red>Login failed: {}</color>", error.what());
+    }
+    co_return false;
+}
+
 /// A reload of the whole account whose outcome changes nothing for the caller.
 Task<> RefreshUser() {
     try {
@@ -257,16 +269,7 @@ Task<> GameManager::TryGetConnection() {
 }
 
 Task<> GameManager::LoginAsync() {
-    bool isSuccess = false;
-    try {
-        isSuccess = (co_await RavloSupport::LoginAsync()).isSuccess;
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        // An answer that the SDK cannot read is a failed login like any other.
-        Log::Warning("<color=red>Login failed: {}</color>", error.what());
-    }
-    if (isSuccess) StartOfferwalls();
+    if (co_await TryLogin()) StartOfferwalls();
     co_await WaitForOpenAdInstall();
 }
 
@@ -355,14 +358,7 @@ Task<> GameManager::ForceNotifyAsync(std::string text) {
 }
 
 Task<bool> GameManager::LoginUser() {
-    bool isSuccess = false;
-    try {
-        isSuccess = (co_await RavloSupport::LoginAsync()).isSuccess;
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Warning("<color=red>Login failed: {}</color>", error.what());
-    }
+    const bool isSuccess = co_await TryLogin();
     if (isSuccess) {
         Log::Info("Login Successfully!");
         StartOfferwalls();
