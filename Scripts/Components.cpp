@@ -18,6 +18,7 @@
 #include "Scripts/Gameplay/TofuBoard.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
+#include "Scripts/Managers/GachaManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/ScoreManager.h"
@@ -75,6 +76,8 @@ void RegisterComponents() {
     // The native ads of the screens, with the SDK's views and overlay locks, which the screens name too.
     World::Register<NativeAdController, Ravlo::RavloAdmobNativeAd, Ravlo::LockAllNativeAdsOnEnable>();
     World::Register<FirstRewardButton, RewardPopupButton>();
+    // The meta-game.
+    World::Register<GachaManager>();
 }
 
 } // namespace Borvane

@@ -9,6 +9,7 @@
 #include "RavloSDK/Modules/GameConfigName.h"
 #include "RavloSDK/Modules/RavloSupport.h"
 #include "RavloSDK/Tapjoy/RavloSupportTapjoy.h"
+#include "Scripts/Config/GlobalInfo.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/LevelManager.h"
@@ -43,7 +44,6 @@ constexpr double PauseInterval = 1;
 constexpr float SaveInterval = 3;
 
 constexpr std::string_view DisconnectedText = "No internet connection. Please check your connection or try again.";
-constexpr std::string_view LoginFailedText = "Oops!\n Something went wrong. Please check your internet or try again!";
 constexpr std::string_view StartUpFailedText =
     "Oops!\n The game could not load its content. Please restart the game or reinstall it.";
 
@@ -364,7 +364,7 @@ Task<bool> GameManager::LoginUser() {
         StartOfferwalls();
     } else {
         Log::Error("Login Failed");
-        co_await ForceNotifyAsync(std::string(LoginFailedText));
+        co_await ForceNotifyAsync(std::string(GlobalInfo::SomethingWentWrongText));
     }
     co_return isSuccess;
 }

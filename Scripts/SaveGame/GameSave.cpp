@@ -121,7 +121,13 @@ int GameSave::Diamond() const {
 Task<bool> GameSave::SpendDiamond(int diamond) {
     Ravlo::RavloResultRequest result;
     if (userInfo) {
-        result = co_await userInfo->UseMoneyAsync(diamond);
+        diamondSpendPending = true;
+        try {
+            result = co_await userInfo->UseMoneyAsync(diamond);
+        } catch (const std::exception& error) {
+            result.message = error.what();
+        }
+        diamondSpendPending = false;
         if (result.isSuccess)
             Log::Info("Spent diamond successfully");
         else

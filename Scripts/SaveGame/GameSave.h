@@ -43,6 +43,8 @@ public:
     int Diamond() const;
     /// True once the server has taken the diamonds. Hand out the goods only then.
     Task<bool> SpendDiamond(int diamond);
+    /// True while a spend waits for the server's answer; screens take one at a time.
+    bool DiamondSpendPending() const { return diamondSpendPending; }
 
     int HighScore() const;
     /// Takes a lower score too.
@@ -134,6 +136,7 @@ private:
     SaveData saveData;
     bool loaded = false;
     bool dataChanged = false;
+    bool diamondSpendPending = false;
 
     Ref<Ravlo::RavloUser> userInfo;
     /// The server's copy wins at the next start, so an upload that failed must be made up for.

@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 // Each journey is a playtest script, `Name.play`, or several that follow one another on the same device,
 // `Name.1.play`, `Name.2.play`, as launches of the game. Every command of every launch must succeed. A journey whose
-// back-end differs from the defaults has those settings beside it, in `Name.backend.json`.
+// back-end differs from the defaults has those settings beside it, in `Name.backend.json`. A launch that needs more of
+// playtest's options names them in its first lines, each as `#! --date 2027-01-02T12:00:00Z`.
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,6 +24,16 @@ std::map<std::string, std::vector<fs::path>> Journeys() {
     return journeys;
 }
 
+std::vector<std::string> LaunchOptions(const fs::path& launch) {
+    std::vector<std::string> options;
+    std::ifstream script(launch);
+    for (std::string line; std::getline(script, line) && line.starts_with("#!");) {
+        std::istringstream words(line.substr(2));
+        for (std::string word; words >> word;) options.push_back(word);
+    }
+    return options;
+}
+
 class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, EveryStepSucceeds) {
@@ -30,6 +43,7 @@ TEST_P(Journey, EveryStepSucceeds) {
     for (const fs::path& launch : journeys.at(GetParam())) {
         std::vector<std::string> arguments{"--data-dir", device.Path(), "--size", "540x960"};
         if (fs::exists(backendSettings)) arguments.insert(arguments.end(), {"--backend-config", backendSettings});
+        std::ranges::copy(LaunchOptions(launch), std::back_inserter(arguments));
         arguments.push_back(launch);
         Program playtest("playtest", arguments);
         std::string transcript;

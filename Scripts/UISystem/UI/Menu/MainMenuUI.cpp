@@ -6,6 +6,7 @@
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
+#include "Scripts/Managers/GachaManager.h"
 #include "Scripts/Managers/GameManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/SaveGame/GameSave.h"
@@ -309,7 +310,7 @@ Task<> MainMenuUI::OnPlayGacha() {
     Play("Open_Gacha");
     LevelManager::I().HideGameplay();
     co_await scene->Activate();
-    // TODO(meta-game): GachaManager::I().DoInitialize();
+    GachaManager::I().DoInitialize();
     if (!co_await Push(eUIID::GachaUI, {Callback<>{this, &MainMenuUI::OnGachaClosed}})) OnGachaClosed();
 }
 
