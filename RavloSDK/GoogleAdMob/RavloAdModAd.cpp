@@ -364,7 +364,8 @@ void RavloAdModAd::RestoreTimeScale() const {
 // The events of the full-screen formats
 
 void RavloAdModAd::Paid(AdFormat format, const Services::AdValue& value) {
-    const double revenue = static_cast<double>(value.valueMicros) / 1e6;
+    // The analytics take the revenue in millionths of the currency, as the network gives it.
+    const auto revenue = static_cast<double>(value.valueMicros);
     switch (format) {
     case AdFormat::Rewarded:
         return RavloSupport::Analytics().LogEventAdRevenue(revenue, value.currencyCode, "rewarded_ad");

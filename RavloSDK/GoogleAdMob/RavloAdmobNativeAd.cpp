@@ -170,7 +170,7 @@ void RavloAdmobNativeAd::Paid(const Services::AdValue& value) {
     if (!_nativeAd) return;
     _adPaidCallback();
     RavloSupport::Analytics().LogEvent("native_ad", placement, 1);
-    RavloSupport::Analytics().LogEventAdRevenue(static_cast<double>(value.valueMicros) / 1e6, value.currencyCode,
+    RavloSupport::Analytics().LogEventAdRevenue(static_cast<double>(value.valueMicros), value.currencyCode,
                                                 "native_ad");
 }
 

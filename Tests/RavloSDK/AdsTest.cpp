@@ -84,6 +84,8 @@ TEST_F(Ads, RewardedViewPaysOnlyOnceTheBackEndHasHeardOfItFromTheNetwork) {
     EXPECT_EQ(user.Money(), money + 5);
     EXPECT_GT(RavloSupport::GetAdCountDownInfo(AdRewardType::shopGemRewardCD), 0);
     EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_THAT(AnalyticsEvents(), Contains(StartsWith(R"(ad_revenue {"value":0.0012,"currency":"USD")")))
+        << "the network's 1200 millionths of a dollar";
 }
 
 TEST_F(Ads, RewardedAdClosedBeforeItsCountDownEndsPaysNothingAndAsksNothing) {
@@ -343,6 +345,7 @@ TEST_F(NativeAds, EachLoadedAdIsBoundOnceAndShowsOneOfItsPictures) {
     RunFrames(3);
     EXPECT_THAT(TakeRequests(), Contains("POST /api/v1/user/ads/cl-tr"));
     EXPECT_THAT(AnalyticsEvents(), Contains(HasSubstr(R"(native_ad {"Settings":1})")));
+    EXPECT_THAT(AnalyticsEvents(), Contains(StartsWith(R"(ad_revenue {"value":0.0003,"currency":"USD")")));
 }
 
 TEST_F(NativeAds, ElementsTakeClicksOnlyWhileNoOverlayAndNoScrollEdgeLocksThem) {
