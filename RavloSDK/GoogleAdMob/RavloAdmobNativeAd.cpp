@@ -202,12 +202,13 @@ void RavloAdmobNativeAd::Bind() {
         Fill(adHeadlineText, ad.Headline());
         Register(NativeAdElement::Headline, adHeadlineText->Object());
     }
-    if (adChoicesIcon && useProvideAdChoicesIcon) {
-        adChoicesIcon->sprite = ad.AdChoicesLogo();
+    // The view may draw its own logo and call to action; they take the ad's clicks all the same.
+    if (adChoicesIcon) {
+        if (useProvideAdChoicesIcon) adChoicesIcon->sprite = ad.AdChoicesLogo();
         Register(NativeAdElement::AdChoicesLogo, adChoicesIcon->Object());
     }
-    if (adCTAText && useProvideAdCTAText) {
-        Fill(adCTAText, ad.CallToAction());
+    if (adCTAText) {
+        if (useProvideAdCTAText) Fill(adCTAText, ad.CallToAction());
         Register(NativeAdElement::CallToAction, adCTAText->Object());
     }
     if (adIcon) {

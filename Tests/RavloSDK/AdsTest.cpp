@@ -348,6 +348,21 @@ TEST_F(NativeAds, EachLoadedAdIsBoundOnceAndShowsOneOfItsPictures) {
     EXPECT_THAT(AnalyticsEvents(), Contains(StartsWith(R"(ad_revenue {"value":0.0003,"currency":"USD")")));
 }
 
+TEST_F(NativeAds, OwnLogoAndCallToActionStillTakeTheAdsClicks) {
+    Ready();
+    RavloAdmobNativeAd& view = Spawned();
+    view.useProvideAdChoicesIcon = view.useProvideAdCTAText = false;
+    const std::string ownText = view.adCTAText->text;
+    view.RequestNativeAd({}, {});
+    ASSERT_TRUE(RunUntil([&] { return Clickable(view); }, 5));
+    EXPECT_EQ(view.adCTAText->text, ownText);
+    const auto registered = [&](const auto& element) {
+        return std::ranges::count(view.ElementColliders(), element->Object().template GetComponent<Button>()) == 1;
+    };
+    EXPECT_TRUE(registered(view.adCTAText));
+    EXPECT_TRUE(registered(view.adChoicesIcon));
+}
+
 TEST_F(NativeAds, ElementsTakeClicksOnlyWhileNoOverlayAndNoScrollEdgeLocksThem) {
     Ready();
     RavloAdmobNativeAd& view = Spawned();
