@@ -21,7 +21,8 @@ constexpr int VerifyTimeout = 60;
 } // namespace
 
 void InAppPurchase::Initialize(const std::vector<IAPInitializeBuilder>& initializeBuilders) {
-    tcs.emplace();
+    // A purchase that is awaited keeps its source, lest its awaiter wait for ever.
+    if (!isPurchasePending) tcs.emplace();
     const Ref<RavloIAPManager> manager = RavloIAPManager::Instance();
     manager->OnResult = {this, &InAppPurchase::OnPurchaseSuccess};
     std::vector<InitializeBuilder> builders;

@@ -16,6 +16,7 @@ public:
     /// delivers again while nobody awaits one.
     Signal<const RavloIAPResult&> onPurchaseResult;
 
+    /// Also while a purchase is pending, which it leaves to end as it would.
     void Initialize(const std::vector<IAPInitializeBuilder>& initializeBuilders);
     /// One at a time: a purchase made while another is pending fails at once with ExistingPurchasePending.
     Task<RavloIAPResult> Purchase(std::string id);

@@ -81,17 +81,20 @@ TEST_F(Purchases, ACancelledOrImpossiblePurchaseFailsWithTheStoresReasonAndIsNot
     EXPECT_THAT(AnalyticsEvents(), Contains(R"(in_app_purchase {"PurchaseFailed":"diamonds_50"})"));
 }
 
-TEST_F(Purchases, ASecondPurchaseWhileOneIsPendingFailsAtOnceAndTheFirstStillEnds) {
+TEST_F(Purchases, ASecondPurchaseOrARegistrationWhileOneIsPendingLeavesTheFirstToEnd) {
     const Task<RavloIAPResult> first = RavloSupport::IAP().Purchase("diamonds_50");
     RunFrames(2);
     const Task<RavloIAPResult> second = RavloSupport::IAP().Purchase("no_ads");
     ASSERT_TRUE(second.IsDone());
     EXPECT_FALSE(second.Result().isSuccess);
     EXPECT_EQ(second.Result().purchaseFailureDescription, PurchaseFailureReason::ExistingPurchasePending);
+    RavloSupport::IAP().Initialize({{"diamonds_50"}});
 
     Answer("Confirm");
     EXPECT_TRUE(Await(first).isSuccess);
     EXPECT_FALSE(RavloSupport::GetUser()->BuyNoAds());
+    EXPECT_EQ(Buy("diamonds_50", "Cancel").purchaseFailureDescription, PurchaseFailureReason::UserCancelled)
+        << "the next purchase is free to start";
 }
 
 TEST_F(Purchases, OnlyACompletedVerificationSucceeds) {
