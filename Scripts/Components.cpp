@@ -3,9 +3,12 @@
 #include "Engine/Scene/World.h"
 #include "RavloSDK/GoogleAdMob/LockAllNativeAdsOnEnable.h"
 #include "Scripts/EventSystem/EventDispatcher.h"
+#include "Scripts/Gameplay/ApartmentConstructArea.h"
+#include "Scripts/Gameplay/ApartmentRoom.h"
 #include "Scripts/Gameplay/BlastFX.h"
 #include "Scripts/Gameplay/Block.h"
 #include "Scripts/Gameplay/BonusMilestone.h"
+#include "Scripts/Gameplay/Brick.h"
 #include "Scripts/Gameplay/CameraPivot.h"
 #include "Scripts/Gameplay/CatAnimation.h"
 #include "Scripts/Gameplay/CharactertAnimation.h"
@@ -16,6 +19,7 @@
 #include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/Gameplay/Table.h"
 #include "Scripts/Gameplay/TofuBoard.h"
+#include "Scripts/Managers/ApartmentManager.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/GachaManager.h"
@@ -34,7 +38,10 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
+#include "Scripts/UISystem/UI/Menu/ApartmentUI.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
+#include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
+#include "Scripts/UISystem/UI/Popup/HouseDialog.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/ResultDialog.h"
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
@@ -42,6 +49,7 @@
 #include "Scripts/UISystem/Widgets/CountDownUI.h"
 #include "Scripts/UISystem/Widgets/DebugConsole.h"
 #include "Scripts/UISystem/Widgets/FirstRewardButton.h"
+#include "Scripts/UISystem/Widgets/HouseUI.h"
 #include "Scripts/UISystem/Widgets/NativeAdController.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
@@ -78,6 +86,8 @@ void RegisterComponents() {
     World::Register<FirstRewardButton, RewardPopupButton>();
     // The meta-game.
     World::Register<GachaManager>();
+    World::Register<ApartmentManager, ApartmentConstructArea, ApartmentRoom, Brick, ApartmentUI, ApartmentRewardDialog,
+                    HouseDialog, HouseUI>();
 }
 
 } // namespace Borvane

@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/RavloConfig.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
+#include "Scripts/Managers/ApartmentManager.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/Managers/GachaManager.h"
@@ -329,12 +330,12 @@ Task<> MainMenuUI::OnOpenApartment() {
     Play("Open_Apartment");
     LevelManager::I().HideGameplay();
     co_await scene->Activate();
-    // TODO(meta-game): co_await ApartmentManager::I().DoInitialize(false);
+    co_await ApartmentManager::I().DoInitialize(false);
     if (!co_await Push(eUIID::ApartmentUI, {Callback<>{this, &MainMenuUI::OnApartmentClosed}})) OnApartmentClosed();
 }
 
 void MainMenuUI::OnApartmentClosed() {
-    // TODO(meta-game): ApartmentManager::I().OnDestroyScreen();
+    ApartmentManager::I().OnDestroyScreen();
     if (apartmentScene) apartmentScene->Unload().Forget();
     apartmentScene = nullptr;
     ReturnMainUI();

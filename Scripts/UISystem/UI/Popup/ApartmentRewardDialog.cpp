@@ -1,0 +1,89 @@
+#include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
+
+#include "Engine/Tasks/Wait.h"
+#include "Scripts/EventSystem/EventDispatcherExtension.h"
+#include "Scripts/Gameplay/CameraPivot.h"
+#include "Scripts/Managers/GameManager.h"
+#include "Scripts/SaveGame/GameSave.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace Borvane {
+namespace {
+
+void LockDrag(bool isLock) {
+    if (const Ref<CameraPivot> rig = CameraPivot::I()) rig->LockDrag(isLock);
+}
+
+} // namespace
+
+void ApartmentRewardDialog::Describe(TypeBuilder<ApartmentRewardDialog>& type) {
+    type.Extends<StandardScreen>()
+        .Field("rewardText", &ApartmentRewardDialog::rewardText)
+        .Field("doubleRewardText", &ApartmentRewardDialog::doubleRewardText)
+        .Method("OnClickButtonGetReward", &ApartmentRewardDialog::OnClickButtonGetReward)
+        .Method("OnClickButtonGetDoubleReward", &ApartmentRewardDialog::OnClickButtonGetDoubleReward);
+}
+
+int ApartmentRewardDialog::WholeCoins() {
+    return static_cast<int>(std::floor(GameSave::I().ApartmentReward()));
+}
+
+void ApartmentRewardDialog::OnEnable() {
+    RegisterListener(EventID::ApartmentRewardChanged, {this, &ApartmentRewardDialog::OnApartmentRewardChanged});
+}
+
+void ApartmentRewardDialog::OnDisable() {
+    RemoveListener(EventID::ApartmentRewardChanged, {this, &ApartmentRewardDialog::OnApartmentRewardChanged});
+}
+
+void ApartmentRewardDialog::OnApartmentRewardChanged(Component& /*sender*/, const EventParam& /*param*/) {
+    LoadUI();
+}
+
+void ApartmentRewardDialog::LoadUI() {
+    const int coins = WholeCoins();
+    rewardText->text = fmt::format("{0}", coins);
+    doubleRewardText->text = fmt::format("{0}", 2 * coins);
+}
+
+Task<> ApartmentRewardDialog::Init(Parameters parameters) {
+    watchingAd = false;
+    LoadUI();
+    LockDrag(true);
+    co_await StandardScreen::Init(std::move(parameters));
+}
+
+Task<> ApartmentRewardDialog::Hide() {
+    Pop();
+    co_await NextFrame();
+    LockDrag(false);
+}
+
+Task<> ApartmentRewardDialog::OnClickButtonGetReward() {
+    if (!Decide()) co_return;
+    Pay(1);
+    co_await Hide();
+}
+
+Task<> ApartmentRewardDialog::OnClickButtonGetDoubleReward() {
+    if (decided || std::exchange(watchingAd, true)) co_return;
+    const bool watched = co_await GameManager::I().ShowAdsReward(Ravlo::RewardAdsPosition::Normal, "doubleRewardCD",
+                                                                 "Double Apartment Reward Ads", "");
+    watchingAd = false;
+    if (!watched) co_return;
+    // The pot as it stands after the ad, which the income may have raised meanwhile.
+    Pay(2);
+    co_await Hide();
+}
+
+void ApartmentRewardDialog::Pay(int multiplier) {
+    GameSave& save = GameSave::I();
+    save.EarnCoin(multiplier * WholeCoins());
+    save.SetApartmentReward(0);
+    save.UpdateApartmentLasTimeReward();
+}
+
+} // namespace Borvane
