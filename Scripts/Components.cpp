@@ -35,16 +35,20 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
+#include "Scripts/UISystem/UI/Popup/DailyRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
+#include "Scripts/UISystem/UI/Popup/PowerUpDialog.h"
 #include "Scripts/UISystem/UI/Popup/ResultDialog.h"
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/UISystem/Widgets/CountDownUI.h"
+#include "Scripts/UISystem/Widgets/DailyRewardNode.h"
 #include "Scripts/UISystem/Widgets/DebugConsole.h"
 #include "Scripts/UISystem/Widgets/FirstRewardButton.h"
 #include "Scripts/UISystem/Widgets/NativeAdController.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
+#include "Scripts/UISystem/Widgets/PowerUpNode.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
@@ -78,6 +82,7 @@ void RegisterComponents() {
     World::Register<FirstRewardButton, RewardPopupButton>();
     // The meta-game.
     World::Register<GachaManager>();
+    World::Register<DailyRewardDialog, DailyRewardNode, PowerUpDialog, PowerUpNode>();
 }
 
 } // namespace Borvane
