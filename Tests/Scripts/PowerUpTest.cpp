@@ -41,7 +41,8 @@ void ExpectRow(const auto& row, const char* level, const char* value, const char
 }
 
 TEST_F(PowerUps, RowsShowTheLevelTheValueAndWhatTheNextLevelAddsAndCosts) {
-    GameSave::I().EarnCoin(250);
+    // Exactly enough for the perfect jump's next level.
+    GameSave::I().EarnCoin(200);
     Open("PowerUpDialog");
     ExpectRow(RowOf("Perfect"), "Lv.1", "3", "+1", "200", false);
     ExpectRow(RowOf("Rocket"), "Lv.1", "0.5", "+0.75", "120", false);
