@@ -65,20 +65,19 @@ void DailyRewardNode::LoadUI(const DailyRewardData* config, bool isCurrent) {
         coinObject->SetActive(true);
         return;
     }
-    if (!SkinKindOf(config->rewardType)) return;
+    const auto kind = SkinKindOf(config->rewardType);
+    if (!kind) return;
     coinObject->SetActive(false);
-    ShowSkin(*config);
+    ShowSkin(kind->table, SpriteManager::I().*kind->atlas, config->value);
     skinImage->Object().SetActive(true);
 }
 
-void DailyRewardNode::ShowSkin(const DailyRewardData& config) {
-    const auto kind = SkinKindOf(config.rewardType);
-    const SkinData* skin = kind->table ? kind->table->FindSkin(config.value) : nullptr;
-    const Asset<Atlas>& atlas = SpriteManager::I().*kind->atlas;
+void DailyRewardNode::ShowSkin(const SkinConfig* table, const Asset<Atlas>& atlas, const std::string& key) {
+    const SkinData* skin = table ? table->FindSkin(key) : nullptr;
     if (Asset<Sprite> icon = skin && atlas ? atlas->Find(skin->iconName) : nullptr)
         skinImage->sprite = std::move(icon);
     else
-        Log::Warning("The daily reward of day {0} has no icon for \"{1}\"", index + 1, config.value);
+        Log::Warning("The daily reward of day {0} has no icon for \"{1}\"", index + 1, key);
 }
 
 void DailyRewardNode::PlayClaim() {

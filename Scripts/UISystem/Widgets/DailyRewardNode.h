@@ -2,9 +2,11 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Callback.h"
+#include "Engine/Render/Atlas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Config/DailyRewardConfig.h"
+#include "Scripts/Config/SkinConfig.h"
 
 namespace Borvane {
 
@@ -28,8 +30,8 @@ public:
     void ShowCurrent();
 
 private:
-    /// The skin's icon, in the atlas of its kind. Leaves the image as it is when the skin or its icon is missing.
-    void ShowSkin(const DailyRewardData& config);
+    /// The skin's icon, from the table and atlas of its kind. Leaves the image as it is when either is missing.
+    void ShowSkin(const SkinConfig* table, const Asset<Atlas>& atlas, const std::string& key);
 
     Ref<Animator> animator;
     Ref<SceneObject> currentDayFrame;

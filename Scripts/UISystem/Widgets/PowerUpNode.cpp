@@ -50,7 +50,7 @@ void PowerUpNode::ReloadUI() {
 
 Task<> PowerUpNode::OnClickButtonUpgrade() {
     if (next) {
-        if (buyCallback) buyCallback(*this, powerUpType, next->cost);
+        if (buyCallback) buyCallback(Ref<PowerUpNode>(this), powerUpType, next->cost);
         co_return;
     }
     co_await CanvasManager::Push(GameManager::I().GetUIString(eUIID::NotifyDialog), {"Reached max level!"});

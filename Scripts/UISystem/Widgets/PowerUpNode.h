@@ -13,7 +13,7 @@ public:
     static void Describe(TypeBuilder<PowerUpNode>& type);
 
     /// Takes the row, its power-up and the cost of its next level.
-    using BuyAction = Callback<PowerUpNode&, ePowerUpType, int>;
+    using BuyAction = Callback<Ref<PowerUpNode>, ePowerUpType, int>;
 
     ePowerUpType PowerUpType() const { return powerUpType; }
 

@@ -39,7 +39,7 @@ Task<> PowerUpDialog::OnClickButtonCLose() {
     return OnClickButtonClose();
 }
 
-Task<> PowerUpDialog::OnClickUpgrade(PowerUpNode& /*node*/, ePowerUpType type, int cost) {
+Task<> PowerUpDialog::OnClickUpgrade(Ref<PowerUpNode> /*node*/, ePowerUpType type, int cost) {
     GameSave& save = GameSave::I();
     if (save.Coin() >= cost) {
         save.LevelUpPower(type);

@@ -19,7 +19,7 @@ public:
 
     Task<> OnClickButtonCLose();
     /// Buys one level when the coins suffice, and otherwise offers the shop.
-    Task<> OnClickUpgrade(PowerUpNode& node, ePowerUpType type, int cost);
+    Task<> OnClickUpgrade(Ref<PowerUpNode> node, ePowerUpType type, int cost);
 
 private:
     std::vector<Ref<PowerUpNode>> powerUpNodes;
