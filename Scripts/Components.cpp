@@ -41,18 +41,22 @@
 #include "Scripts/UISystem/UI/Menu/ApartmentUI.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
+#include "Scripts/UISystem/UI/Popup/DailyRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/HouseDialog.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
+#include "Scripts/UISystem/UI/Popup/PowerUpDialog.h"
 #include "Scripts/UISystem/UI/Popup/ResultDialog.h"
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
 #include "Scripts/UISystem/UI/Popup/SettingDialog.h"
 #include "Scripts/UISystem/Widgets/CountDownUI.h"
+#include "Scripts/UISystem/Widgets/DailyRewardNode.h"
 #include "Scripts/UISystem/Widgets/DebugConsole.h"
 #include "Scripts/UISystem/Widgets/FirstRewardButton.h"
 #include "Scripts/UISystem/Widgets/HouseUI.h"
 #include "Scripts/UISystem/Widgets/NativeAdController.h"
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
+#include "Scripts/UISystem/Widgets/PowerUpNode.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
@@ -88,6 +92,7 @@ void RegisterComponents() {
     World::Register<GachaManager>();
     World::Register<ApartmentManager, ApartmentConstructArea, ApartmentRoom, Brick, ApartmentUI, ApartmentRewardDialog,
                     HouseDialog, HouseUI>();
+    World::Register<DailyRewardDialog, DailyRewardNode, PowerUpDialog, PowerUpNode>();
 }
 
 } // namespace Borvane
