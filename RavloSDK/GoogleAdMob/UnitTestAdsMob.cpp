@@ -104,8 +104,8 @@ const AccountCheck SetLose{"TestSetLose",
                            false};
 
 /// The delayed upload would come after the reload, which would then find the old values.
-Task<> Upload(RavloUser& user) {
-    co_await user.SaveAllAsync();
+Task<> Upload(Ref<RavloUser> user) {
+    co_await user->SaveAllAsync();
 }
 
 Task<> Check(AccountCheck check) {
@@ -117,7 +117,7 @@ Task<> Check(AccountCheck check) {
         Log::Error("{}", fail);
         co_return;
     }
-    if (check.uploads) co_await Upload(user);
+    if (check.uploads) co_await Upload(&user);
     co_await RavloLoginSupport::LoginAsync();
     Report(check.value(CurrentUser()) == remembered + check.change, pass, fail);
 }
@@ -243,7 +243,7 @@ Task<> UnitTestAdsMob::TestSetData() {
         Log::Error("TestSetData fail");
         co_return;
     }
-    co_await Upload(user);
+    co_await Upload(&user);
     co_await RavloLoginSupport::LoginAsync();
     const JsonNode save = JsonNode::Parse(CurrentUser().GameData(), "the account's game data");
     if (!save.IsObject()) throw std::runtime_error("The account's game data is no JSON object: " + save.Text());
