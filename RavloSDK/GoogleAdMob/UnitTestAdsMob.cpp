@@ -4,6 +4,7 @@
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/RavloSupport.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr double TokenExpiryWait = 6.0;
 constexpr double LossWait = 2.0;
 constexpr double BannerWait = 10.0;
+constexpr double VideoWait = 10.0;
 
 RavloUser& CurrentUser() {
     const Ref<RavloUser> user = RavloLoginSupport::User();
@@ -188,6 +190,9 @@ Task<> UnitTestAdsMob::TestLogin() {
 }
 
 Task<> UnitTestAdsMob::TestShowVideo(RewardAdsPosition position) {
+    // The ads reload a watched video only on their next sweep, so the second video waits for it a while.
+    const double deadline = Time::Now(TimeBase::Real) + VideoWait;
+    while (!RavloSupport::IsRewardedVideoAvailable() && Time::Now(TimeBase::Real) < deadline) co_await NextFrame();
     const RavloResutlAds result = co_await RavloSupport::ShowVideoRewardAsync(position, {}, {});
     if (result.isSuccess)
         Log::Info("TestShowVideo {} pass", EnumName(position));

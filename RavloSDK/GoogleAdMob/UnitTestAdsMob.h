@@ -62,6 +62,7 @@ public:
     Task<> Run();
 
     Task<> TestLogin();
+    /// Waits up to 10 s of real time for a video to be ready.
     Task<> TestShowVideo(RewardAdsPosition position);
     Task<> TestShowInterstitial();
     /// Waits up to 10 s of real time for the banner to load.

@@ -45,11 +45,14 @@ TEST(HarnessProgram, SelfTestFailsAgainstABackEndThatDropsSaves) {
                                            "--partner-key", handler.SharedKey()});
     EXPECT_EQ(status, 1);
     ASSERT_FALSE(lines.empty());
-    EXPECT_THAT(lines.back(), HasSubstr("The self-test failed"));
-    // What is kept apart from the saves still passes.
-    for (const char* line : {"error: TestAddCoin fail", "error: TestAddExp fail", "error: TestSetData fail",
-                             "TestAddMoney pass", "TestSetWin pass", "GameConfig number1 pass"})
+    EXPECT_THAT(lines.back(), testing::StartsWith("The self-test failed: it ended early"));
+    // What is kept apart from the saves still passes. The saved data that never reached the back-end is no JSON
+    // object, which ends the run.
+    for (const char* line :
+         {"error: TestAddCoin fail", "error: TestAddExp fail", "error: TestSetLevelMapCurrentAync fail",
+          "error: TestSetHighRecord fail", "TestAddMoney pass", "TestSetWin pass", "TestSetLose pass"})
         EXPECT_THAT(lines, testing::Contains(line));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("The self-test ended early")));
 }
 
 } // namespace
