@@ -3,12 +3,18 @@
 #include "Engine/Scene/World.h"
 #include "RavloSDK/Ads/AdsFirstRewardPopup.h"
 #include "RavloSDK/Ads/AdsRewardCountDownPopup.h"
+#include "RavloSDK/Analytics/AnalyticsTest.h"
 #include "RavloSDK/Analytics/RavloFireBaseInit.h"
 #include "RavloSDK/Fyber/RavloFyberInit.h"
+#include "RavloSDK/Fyber/RavloFyberTest.h"
 #include "RavloSDK/GoogleAdMob/LockAllNativeAdsOnEnable.h"
 #include "RavloSDK/GoogleAdMob/RavloAdModAd.h"
 #include "RavloSDK/GoogleAdMob/RavloAdmobNativeAd.h"
+#include "RavloSDK/GoogleAdMob/TestAdsMode.h"
+#include "RavloSDK/GoogleAdMob/TestLogView.h"
+#include "RavloSDK/GoogleAdMob/UnitTestAdsMob.h"
 #include "RavloSDK/IAP/RavloIAPManager.h"
+#include "RavloSDK/IAP/RavloIAPTest.h"
 #include "RavloSDK/Modules/AdvertiseIdManager.h"
 #include "RavloSDK/Modules/DomainGameConfig.h"
 #include "RavloSDK/Modules/RavloConfig.h"
@@ -16,6 +22,7 @@
 #include "RavloSDK/Modules/ShowHideAds.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
 #include "RavloSDK/Tapjoy/RavloSupportTapjoy.h"
+#include "RavloSDK/Tapjoy/RavloTapjoyTest.h"
 
 namespace Ravlo {
 namespace {
@@ -46,6 +53,10 @@ void Install(Runtime& runtime, const SettingsOverrides& overrides) {
     runtime.AddLoadHook(&RavloFireBaseInit::LoadHook);
     World::Register<AdsFirstRewardPopup, AdsRewardCountDownPopup, RavloAdmobNativeAd, LockAllNativeAdsOnEnable>();
     runtime.AddLoadHook(&RavloAdModAd::LoadHook);
+
+    // The self-test and the panels of a test scene. Nothing else uses them.
+    World::Register<UnitTestAdsMob, TestAdsMode, TestLogView, RavloIAPTest, RavloTapjoyTest, RavloFyberTest,
+                    AnalyticsTest>();
 }
 
 } // namespace Ravlo

@@ -1,0 +1,40 @@
+#include "Apps/HarnessSetup/HarnessSetup.h"
+
+#include "Engine/Core/Log.h"
+#include "RavloSDK/Fyber/RavloFyberInit.h"
+#include "RavloSDK/Modules/RavloSupport.h"
+#include "Services/Local/LocalServices.h"
+
+namespace Apps {
+
+namespace {
+#include "HarnessBackendSettings.inc"
+} // namespace
+
+std::string_view HarnessBackendSettings() {
+    return BuiltInSettings;
+}
+
+Engine::RuntimeOptions HarnessOptions(Engine::Clock& clock, std::filesystem::path dataFolder) {
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return {.clock = clock,
+            .identifier = "com.ravlo.borvane",
+            .version = BORVANE_VERSION,
+            .contentFolder = prefix / "share/borvane",
+            .dataFolder = std::move(dataFolder)};
+}
+
+void LaunchHarness(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey) {
+    Services::ProvideLocalServices(runtime,
+                                   {.backend = settings.backend.value_or(""), .sharedKey = std::move(partnerKey)});
+    Ravlo::Install(runtime, settings);
+    runtime.Launch("Harness");
+    StartOfferwalls();
+}
+
+void StartOfferwalls() {
+    if (const Engine::Ref<Ravlo::RavloFyberInit> fyber = Ravlo::RavloFyberInit::Instance()) fyber->Init().Forget();
+    Ravlo::RavloSupport::InitTapJoy();
+}
+
+} // namespace Apps
