@@ -34,7 +34,9 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
+#include "Scripts/UISystem/UI/Menu/GachaUI.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
+#include "Scripts/UISystem/UI/Menu/ShopUI.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/ResultDialog.h"
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
@@ -46,6 +48,7 @@
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
+#include "Scripts/UISystem/Widgets/ShopExchangeItem.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
@@ -78,6 +81,7 @@ void RegisterComponents() {
     World::Register<FirstRewardButton, RewardPopupButton>();
     // The meta-game.
     World::Register<GachaManager>();
+    World::Register<GachaUI, ShopUI, ShopExchangeItem>();
 }
 
 } // namespace Borvane
