@@ -13,7 +13,8 @@ void ShopExchangeItem::DoInitialize(const ExchangeCurrencyData& data, ExchangeCa
     exchangeData = data;
     exchangeCallback = std::move(callback);
     // The first sprite of the text's set is the diamond, and the second the coin.
-    exchangeAmount->text = fmt::format("Get {0} <sprite=1>", data.toCoin) + fmt::format("\n{0} <sprite=0>", data.fromDiamond);
+    exchangeAmount->text =
+        fmt::format("Get {0} <sprite=1>", data.toCoin) + fmt::format("\n{0} <sprite=0>", data.fromDiamond);
 }
 
 void ShopExchangeItem::OnClickExchange() {

@@ -60,9 +60,9 @@ Task<> GachaUI::Init(Parameters parameters) {
 Task<> GachaUI::Show() {
     co_await Frames(2);
     if (GameSave::I().Diamond() == 0)
-        co_await Notify(eUIID::NotifyDialog,
-                        {"You don't have any diamonds at the moment. Do you want to go to the shop to get more?", true,
-                         OpenShop});
+        co_await Notify(
+            eUIID::NotifyDialog,
+            {"You don't have any diamonds at the moment. Do you want to go to the shop to get more?", true, OpenShop});
 }
 
 void GachaUI::ReloadUI() {
@@ -101,8 +101,8 @@ Task<> GachaUI::ShowGachaResult(bool success, std::optional<SkinData> skin) {
 }
 
 Task<> GachaUI::OnClickButtonCoinAds() {
-    if (co_await GameManager::I().ShowAdsReward(Ravlo::RewardAdsPosition::Normal, "shopCoinRewardCD",
-                                                "Gacha Free Coin", ""))
+    if (co_await GameManager::I().ShowAdsReward(Ravlo::RewardAdsPosition::Normal, "shopCoinRewardCD", "Gacha Free Coin",
+                                                ""))
         GameSave::I().EarnCoin(GlobalInfo::CoinAdsReward);
 }
 

@@ -174,7 +174,8 @@ Task<> ShopUI::Exchange(ExchangeCurrencyData data) {
     GameSave& save = GameSave::I();
     if (save.Diamond() < offer.fromDiamond) co_return Notify("Not enough diamond!");
 
-    if (!co_await save.SpendDiamond(offer.fromDiamond)) co_return Notify(std::string(GlobalInfo::SomethingWentWrongText));
+    if (!co_await save.SpendDiamond(offer.fromDiamond))
+        co_return Notify(std::string(GlobalInfo::SomethingWentWrongText));
     GameSave::I().EarnCoin(offer.toCoin);
 }
 
