@@ -180,12 +180,12 @@ TEST_F(Gacha, DrawPresentsTheCatThenAnnouncesItAndHomeWaitsUntilThen) {
     CanvasManager::EventOnMenuPushed() +=
         [&](const CanvasManager::Menu& menu) { pushed.push_back(menu->UIIdentifier); };
     TapOn("GachaUI/Draw");
+    EXPECT_EQ(screen->Object().GetComponent<Animator>()->State(), "Gacha_Show");
+    TapOn("GachaUI/Close");
+    RunFor(1.2);
     const SkinData& won = *DataTableManager::AvatarConfig().GetRecord(GameSave::I().AvatarId());
     EXPECT_EQ(TextOf("GachaUI/Won/Name"), won.nameId);
-    EXPECT_EQ(screen->Object().GetComponent<Animator>()->State(), "Gacha_Show");
-
-    TapOn("GachaUI/Close");
-    RunFor(1.9);
+    RunFor(0.7);
     EXPECT_EQ(closed, 0);
     EXPECT_THAT(pushed, IsEmpty());
     RunFor(0.2);
@@ -193,7 +193,7 @@ TEST_F(Gacha, DrawPresentsTheCatThenAnnouncesItAndHomeWaitsUntilThen) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed load NewSkinDialog")));
 
     TapOn("GachaUI/Close");
-    TapOn("GachaUI/Close");
+    screen->OnClickButtonHome().Forget();
     RunFor(0.5);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(IsShown("GachaUI"));

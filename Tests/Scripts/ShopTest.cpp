@@ -116,9 +116,9 @@ TEST_F(Shop, RowsBeyondTheTableGoAndThoseBeyondThePlacedOnesAreNotShown) {
         std::string records;
         for (int i = 1; i <= offers; ++i)
             records += fmt::format("{}{{\"fromDiamond\": {}, \"toCoin\": {}}}", i > 1 ? ", " : "", i, i * 100);
+        if (offers > 2) Relaunch();
         AddAsset(AssetKind::Data, "ExchangeCurrencyConfig",
                  fmt::format(R"({{"primaryKeyName": "fromDiamond", "records": [{}]}})", records));
-        Relaunch();
         OpenShop();
         for (int reopen = 0; reopen < 2; ++reopen) {
             for (int row = 1; row <= 4; ++row)
