@@ -17,7 +17,7 @@ namespace {
 /// How long the screen presents a drawn cat before announcing it.
 constexpr double ShowTime = 2;
 
-Task<Ref<BaseUIComp>> Notify(eUIID id, Parameters parameters) {
+Task<Ref<BaseUIComp>> Push(eUIID id, Parameters parameters) {
     return CanvasManager::Push(GameManager::I().GetUIString(id), std::move(parameters));
 }
 
@@ -60,7 +60,7 @@ Task<> GachaUI::Init(Parameters parameters) {
 Task<> GachaUI::Show() {
     co_await Frames(2);
     if (GameSave::I().Diamond() == 0)
-        co_await Notify(
+        co_await Push(
             eUIID::NotifyDialog,
             {"You don't have any diamonds at the moment. Do you want to go to the shop to get more?", true, OpenShop});
 }
@@ -89,13 +89,13 @@ void GachaUI::OnGachaResult(bool success, std::optional<SkinData> skin) {
 
 Task<> GachaUI::ShowGachaResult(bool success, std::optional<SkinData> skin) {
     if (!success) {
-        co_await Notify(eUIID::NotifyDialog, {skin ? "Not enough coins!" : "No more cats!"});
+        co_await Push(eUIID::NotifyDialog, {skin ? "Not enough coins!" : "No more cats!"});
     } else {
         skinNameText->text = skin->nameId;
         animator->Play("Gacha_Show");
         co_await Seconds(ShowTime);
         ReloadUI();
-        co_await Notify(eUIID::NewSkinDialog, {*skin});
+        co_await Push(eUIID::NewSkinDialog, {*skin});
     }
     decided = false;
 }
