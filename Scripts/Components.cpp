@@ -39,7 +39,9 @@
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/ApartmentUI.h"
+#include "Scripts/UISystem/UI/Menu/GachaUI.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
+#include "Scripts/UISystem/UI/Menu/ShopUI.h"
 #include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/DailyRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/HouseDialog.h"
@@ -58,6 +60,7 @@
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/PowerUpNode.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
+#include "Scripts/UISystem/Widgets/ShopExchangeItem.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
@@ -93,6 +96,7 @@ void RegisterComponents() {
     World::Register<ApartmentManager, ApartmentConstructArea, ApartmentRoom, Brick, ApartmentUI, ApartmentRewardDialog,
                     HouseDialog, HouseUI>();
     World::Register<DailyRewardDialog, DailyRewardNode, PowerUpDialog, PowerUpNode>();
+    World::Register<GachaUI, ShopUI, ShopExchangeItem>();
 }
 
 } // namespace Borvane

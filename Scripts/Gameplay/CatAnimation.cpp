@@ -23,7 +23,10 @@ void CatAnimation::DoInitialize() {
 }
 
 void CatAnimation::PlayGachaShowUp() {
-    if (skeleton) skeleton->SetAnimation(gachaShowUpAnimationName, false);
+    if (!skeleton) return;
+    skeleton->SetAnimation(gachaShowUpAnimationName, false);
+    // Without an idle to follow, the cat would stand frozen once it has shown itself.
+    if (!idleAnimationName.empty()) skeleton->QueueAnimation(idleAnimationName, true);
 }
 
 void CatAnimation::ShowShadow(bool show) {

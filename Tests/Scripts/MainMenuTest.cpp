@@ -136,7 +136,7 @@ TEST_F(MainMenuWithoutAccount, WorksWithoutBanners) {
 TEST_F(MainMenuWithoutAccount, ScreensThatAreNotThereLeaveTheMenuAsItWas) {
     LoadTables();
     Open("MainUI");
-    for (const char* button : {"Shop", "Skins", "Gacha"}) {
+    for (const char* button : {"Skins"}) {
         SCOPED_TRACE(button);
         TapOn(fmt::format("MainUI/{}", button));
         RunFor(0.5);
@@ -168,10 +168,8 @@ TEST_F(MainMenu, ShopFirstClosesTheGachaAndItsScene) {
     RunFor(0.5);
     EXPECT_FALSE(KeyedAssetManager::I().GetScene("Gacha"));
     EXPECT_FALSE(IsShown("GachaUI") || IsShown("NotifyDialog"));
-    EXPECT_EQ(CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu), menu);
-    // The shop is not built yet, so the menu comes straight back.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed load ShopUI")));
-    EXPECT_EQ(Pose(), "Default");
+    EXPECT_EQ(CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu)->UIIdentifier, "ShopUI");
+    EXPECT_EQ(Pose(), "Open_Shop");
 }
 
 TEST_F(MainMenu, ClearDataIsForDebugModeAndEmptiesTheRecord) {
