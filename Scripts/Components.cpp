@@ -32,9 +32,11 @@
 #include "Scripts/UISystem/CanvasManager.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/NewSkinDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
+#include "Scripts/UISystem/UI/Menu/SkinDialog.h"
 #include "Scripts/UISystem/UI/Popup/NotifyDialog.h"
 #include "Scripts/UISystem/UI/Popup/ResultDialog.h"
 #include "Scripts/UISystem/UI/Popup/RevivePopup.h"
@@ -46,6 +48,8 @@
 #include "Scripts/UISystem/Widgets/PageScroll.h"
 #include "Scripts/UISystem/Widgets/PaginationDot.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
+#include "Scripts/UISystem/Widgets/SkinDetail.h"
+#include "Scripts/UISystem/Widgets/SkinNode.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
@@ -78,6 +82,7 @@ void RegisterComponents() {
     World::Register<FirstRewardButton, RewardPopupButton>();
     // The meta-game.
     World::Register<GachaManager>();
+    World::Register<SkinDialog, SkinNode, SkinDetail, NewSkinDialog>();
 }
 
 } // namespace Borvane

@@ -136,7 +136,7 @@ TEST_F(MainMenuWithoutAccount, WorksWithoutBanners) {
 TEST_F(MainMenuWithoutAccount, ScreensThatAreNotThereLeaveTheMenuAsItWas) {
     LoadTables();
     Open("MainUI");
-    for (const char* button : {"Shop", "Skins", "Gacha", "Apartment", "Daily", "PowerUp"}) {
+    for (const char* button : {"Shop", "Gacha", "Apartment", "Daily", "PowerUp"}) {
         SCOPED_TRACE(button);
         TapOn(fmt::format("MainUI/{}", button));
         RunFor(0.5);
