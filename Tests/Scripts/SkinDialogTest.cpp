@@ -99,6 +99,26 @@ TEST_F(Skins, PagesTheCatsAndWearsAnOwnedOneAtOnce) {
     EXPECT_EQ(TextOf("SkinDialog/Name/Title"), "Truffle");
 }
 
+/// The same on a tablet.
+class SkinsOnATablet : public Skins {
+protected:
+    void Configure(RuntimeOptions& options) override {
+        Skins::Configure(options);
+        options.screenSize = {1536, 2048};
+    }
+};
+
+TEST_F(SkinsOnATablet, PagesHoldFourRowsWhateverTheTemplateSays) {
+    Start();
+    const auto dialog = OpenSkins();
+    EXPECT_EQ(dialog->PageGrid(), IVec2(4, 4));
+    const auto pages = dialog->Pages(eSkinDialogTab::Avatar);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->ChildCount(), 16);
+    EXPECT_EQ(pages[1]->ChildCount(), 2);
+    EXPECT_EQ(canvas->Find("SkinDialog/Dots")->ChildCount(), 2);
+}
+
 TEST_F(Skins, CloseLeavesTheDetailFirstAndTheCameraComesBackToRest) {
     Start();
     const Vec3 rest = CameraPivot::I()->Camera()->Child(0).transform.LocalPosition();
