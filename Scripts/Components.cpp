@@ -36,12 +36,14 @@
 #include "Scripts/UISystem/CanvasManager.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/LoadingDialog.h"
+#include "Scripts/UISystem/UI/AlwaysOnTop/NewSkinDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ProgressLoadingDialog.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/SplashScreen.h"
 #include "Scripts/UISystem/UI/Menu/ApartmentUI.h"
 #include "Scripts/UISystem/UI/Menu/GachaUI.h"
 #include "Scripts/UISystem/UI/Menu/MainMenuUI.h"
 #include "Scripts/UISystem/UI/Menu/ShopUI.h"
+#include "Scripts/UISystem/UI/Menu/SkinDialog.h"
 #include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/DailyRewardDialog.h"
 #include "Scripts/UISystem/UI/Popup/HouseDialog.h"
@@ -61,6 +63,8 @@
 #include "Scripts/UISystem/Widgets/PowerUpNode.h"
 #include "Scripts/UISystem/Widgets/RewardPopupButton.h"
 #include "Scripts/UISystem/Widgets/ShopExchangeItem.h"
+#include "Scripts/UISystem/Widgets/SkinDetail.h"
+#include "Scripts/UISystem/Widgets/SkinNode.h"
 #include "Scripts/UISystem/Widgets/TabController.h"
 #include "Scripts/UISystem/Widgets/ValueableToggleGroup.h"
 #include "Scripts/Utilities/AnimationEvent.h"
@@ -97,6 +101,7 @@ void RegisterComponents() {
                     HouseDialog, HouseUI>();
     World::Register<DailyRewardDialog, DailyRewardNode, PowerUpDialog, PowerUpNode>();
     World::Register<GachaUI, ShopUI, ShopExchangeItem>();
+    World::Register<SkinDialog, SkinNode, SkinDetail, NewSkinDialog>();
 }
 
 } // namespace Borvane

@@ -19,6 +19,8 @@ constexpr float ShopPoseTime = 0.5f;
 constexpr Vec3 ShopRotation{20, 0, 0};
 constexpr Vec3 ShopPosition{0, -1.5f, -12};
 constexpr Vec3 PlainPosition{0, -1.8f, -15};
+/// The stage sets the camera where its rest pose is, so the shop pose is kept as a move away from that.
+constexpr Vec3 ShopMove = ShopPosition - PlainPosition;
 
 /// Keeps a step of the pan within its bounds.
 float Bounded(float step, float at, float least, float most) {
@@ -50,6 +52,7 @@ Ref<CameraPivot> CameraPivot::I() {
 void CameraPivot::OnCreate() {
     if (DeviceInfo::DeviceType() == ScreenType::Tablet) size = tabletSize;
     initializeSize = size;
+    if (mainCamera) restPosition = mainCamera->Object().transform.LocalPosition();
 }
 
 void CameraPivot::OnEnable() {
@@ -112,7 +115,7 @@ void CameraPivot::ShopZoom(bool isZoom) {
     if (!mainCamera) return;
     const Ref<SceneObject> camera = &mainCamera->Object();
     Tweens::RotateLocal(camera, isZoom ? ShopRotation : Vec3(0), ShopPoseTime);
-    Tweens::MoveLocal(camera, isZoom ? ShopPosition : PlainPosition, ShopPoseTime);
+    Tweens::MoveLocal(camera, isZoom ? restPosition + ShopMove : restPosition, ShopPoseTime);
 }
 
 void CameraPivot::SetMaxBound(float x, float y) {

@@ -57,6 +57,8 @@ private:
     float size = 0;
     float tabletSize = 0;
     Ref<Engine::Camera> mainCamera;
+    /// Where the camera stands when it is not posed for the skin screen.
+    Vec3 restPosition{0};
     float sizeMagnification = 1;
     float initializeSize = 0;
     float climbHeight = 0;

@@ -136,7 +136,11 @@ TEST_F(MainMenuWithoutAccount, WorksWithoutBanners) {
 TEST_F(MainMenuWithoutAccount, ScreensThatAreNotThereLeaveTheMenuAsItWas) {
     LoadTables();
     Open("MainUI");
-    for (const char* button : {"Skins"}) {
+    // Content that cannot be read stands for a screen or a scene that the device cannot load.
+    for (const char* screen : {"ShopUI", "SkinDialog", "DailyRewardDialog", "PowerUpDialog"})
+        AddAsset(AssetKind::Template, screen, "[]");
+    for (const char* scene : {"Gacha", "Apartment"}) AddAsset(AssetKind::Scene, scene, "[]");
+    for (const char* button : {"Shop", "Skins", "Gacha", "Apartment", "Daily", "PowerUp"}) {
         SCOPED_TRACE(button);
         TapOn(fmt::format("MainUI/{}", button));
         RunFor(0.5);
