@@ -188,11 +188,15 @@ TEST_F(Gacha, DrawPresentsTheCatThenAnnouncesItAndHomeWaitsUntilThen) {
     RunFor(0.7);
     EXPECT_EQ(closed, 0);
     EXPECT_THAT(pushed, IsEmpty());
-    RunFor(0.2);
-    // The announcement belongs to the skin collection, which is not part of this build.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed load NewSkinDialog")));
+    RunFor(0.5);
+    EXPECT_TRUE(IsShown("NewSkinDialog"));
 
-    TapOn("GachaUI/Close");
+    // The announcement closes itself after 5 s, and only then is the way home open.
+    screen->OnClickButtonHome().Forget();
+    RunFor(0.5);
+    EXPECT_EQ(closed, 0);
+    RunFor(5);
+    EXPECT_FALSE(IsShown("NewSkinDialog"));
     screen->OnClickButtonHome().Forget();
     RunFor(0.5);
     EXPECT_EQ(closed, 1);
