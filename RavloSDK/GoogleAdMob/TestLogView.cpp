@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Placement.h"
 
 #include <algorithm>
 
@@ -9,11 +10,32 @@ namespace Ravlo {
 
 namespace {
 
-std::vector<Ref<Label>> LabelsBelow(const SceneObject& rows) {
+/// Half a pixel of rounding, which does not make a row stick out.
+constexpr float Slack = 0.5f;
+
+/// The labels below `rows` whose row stands wholly within it; those of the rows that stick out are emptied.
+std::vector<Ref<Label>> WholeLabelsBelow(SceneObject& rows) {
+    const std::optional<Placement> window = Placement::Of(rows);
     std::vector<Ref<Label>> labels;
-    for (const Ref<SceneObject>& row : rows.Children())
-        if (const Ref<Label> label = row->GetComponent<Label>()) labels.push_back(label);
+    for (const Ref<SceneObject>& row : rows.Children()) {
+        const Ref<Label> label = row->GetComponent<Label>();
+        if (!label) continue;
+        const std::optional<Placement> placement = Placement::Of(*row);
+        const bool whole = !window || !placement ||
+                           (placement->ScreenRect().min.y >= window->ScreenRect().min.y - Slack &&
+                            placement->ScreenRect().max.y <= window->ScreenRect().max.y + Slack);
+        if (whole)
+            labels.push_back(label);
+        else
+            label->text.clear();
+    }
     return labels;
+}
+
+/// Where the character before `end` begins, so that no letter is broken.
+std::size_t CharacterStart(std::string_view text, std::size_t end) {
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
 }
 
 /// One plain line: no colour tags, no line breaks, and no more than so many characters.
@@ -22,10 +44,22 @@ std::string Flattened(std::string_view text, int maxCharacters) {
     std::ranges::replace(plain, '\n', ' ');
     std::ranges::replace(plain, '\t', ' ');
     if (std::ssize(plain) <= maxCharacters) return plain;
-    // Cut at the start of a character, so that no letter is broken.
-    auto end = static_cast<std::size_t>(std::max(maxCharacters, 1));
-    while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) --end;
-    return plain.substr(0, end) + "…";
+    return plain.substr(0, CharacterStart(plain, static_cast<std::size_t>(std::max(maxCharacters, 1)))) + "…";
+}
+
+/// As much of the line as the label shows within that width, cut short with an ellipsis if need be.
+std::string Fitted(Label& label, const std::string& text, float width) {
+    label.text = text;
+    if (label.PreferredSize().x <= width) return text;
+    // The longest start of the line that fits with the ellipsis after it.
+    std::size_t fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = CharacterStart(text, (fits + tooLong) / 2);
+        if (middle <= fits) break;
+        label.text = text.substr(0, middle) + "…";
+        (label.PreferredSize().x <= width ? fits : tooLong) = middle;
+    }
+    return text.substr(0, fits) + "…";
 }
 
 } // namespace
@@ -48,6 +82,12 @@ void TestLogView::OnDestroy() {
     Log::Get().onLine -= Callback<const LogLine&>(this, &TestLogView::OnLine);
 }
 
+void TestLogView::OnLateUpdate() {
+    // How many rows are whole, and how much of a line each holds, change with the window.
+    const std::optional<Placement> placement = rows ? Placement::Of(*rows) : std::nullopt;
+    if (placement && placement->rect.Size() != shownSize) Show();
+}
+
 void TestLogView::Clear() {
     lines.clear();
     Show();
@@ -55,16 +95,19 @@ void TestLogView::Clear() {
 
 void TestLogView::OnLine(const LogLine& line) {
     const std::size_t capacity = rows ? static_cast<std::size_t>(rows->ChildCount()) : 0;
-    lines.push_back({line.level, Flattened(line.text, maxCharacters)});
+    lines.push_back({.line = {line.level, Flattened(line.text, maxCharacters)}});
     while (lines.size() > capacity) lines.pop_front();
     Show();
 }
 
-void TestLogView::Show() const {
+void TestLogView::Show() {
     if (!rows) return;
-    const std::vector<Ref<Label>> labels = LabelsBelow(*rows);
+    const std::optional<Placement> window = Placement::Of(*rows);
+    shownSize = window ? window->rect.Size() : Vec2(-1);
+    const std::vector<Ref<Label>> labels = WholeLabelsBelow(*rows);
     // The newest line stands at the bottom, and the rows above the oldest are empty.
     const std::size_t empty = labels.size() - std::min(labels.size(), lines.size());
+    const std::size_t first = lines.size() - std::min(labels.size(), lines.size());
     for (std::size_t index = 0; index < labels.size(); ++index) {
         Label& label = *labels[index];
         label.richText = false;
@@ -72,11 +115,17 @@ void TestLogView::Show() const {
             label.text.clear();
             continue;
         }
-        const LogLine& line = lines[index - empty];
-        label.text = line.text;
-        label.color = line.level == LogLevel::Error     ? errorColor
-                      : line.level == LogLevel::Warning ? warningColor
-                                                        : infoColor;
+        Line& line = lines[first + index - empty];
+        if (window && line.width != shownSize.x) {
+            line.fitted = Fitted(label, line.line.text, shownSize.x);
+            line.width = shownSize.x;
+        } else if (!window) {
+            line.fitted = line.line.text;
+        }
+        label.text = line.fitted;
+        label.color = line.line.level == LogLevel::Error     ? errorColor
+                      : line.line.level == LogLevel::Warning ? warningColor
+                                                             : infoColor;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Apps/HarnessSetup/HarnessSetup.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
@@ -105,6 +106,22 @@ TEST_F(Panels, EachButtonDoesWhatItSaysAndReportsInTheLog) {
     TapOn("Harness", "Ads");
     EXPECT_TRUE(Shown("Harness", "AdsPage/NativeAd/Holder")) << "The native ad did not load";
     EXPECT_EQ(Logged("Nhận thưởng"), 0);
+
+    // Each line shown stands wholly in the log's window, and one too wide for it is cut short.
+    Log::Info("{}", std::string(100, 'W'));
+    const Ref<SceneObject> lines = Shown("Harness", "Log/Lines");
+    const Rect window = Placement::Of(*lines).value().ScreenRect();
+    int shown = 0, cut = 0;
+    for (const Ref<Label>& row : lines->GetComponentsInChildren<Label>()) {
+        if (row->text.empty()) continue;
+        ++shown;
+        cut += row->text.ends_with("…");
+        const Rect rect = Placement::Of(row->Object()).value().ScreenRect();
+        EXPECT_TRUE(rect.min.y >= window.min.y - 0.5f && rect.max.y <= window.max.y + 0.5f) << row->text;
+        EXPECT_LE(row->PreferredSize().x, Placement::Of(*lines).value().rect.Size().x) << row->text;
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_GE(cut, 1);
 
     TapOn("Harness", "Log/Clear");
     for (const Ref<Label>& row : Shown("Harness", "Log/Lines")->GetComponentsInChildren<Label>())
