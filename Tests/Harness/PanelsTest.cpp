@@ -77,6 +77,9 @@ TEST_F(Panels, EachButtonDoesWhatItSaysAndReportsInTheLog) {
         {"Tapjoy", "TapjoyPage/Login", "", "", "Login success"},
         {"Tapjoy", "TapjoyPage/ShowOfferWall", "Offerwall", "Close", "ShowOfferWall success"},
         {"Fyber", "FyberPage/Show", "Offerwall", "Close", "Show result: True"},
+        // The panel registered each of the back-end's products with the store.
+        {"Store", "StorePage/Buy2", "Store", "Confirm", "Purchase success diamonds_300"},
+        {"Store", "StorePage/Buy3", "Store", "Confirm", "Purchase success no_ads"},
     };
     for (const Press& press : presses) {
         SCOPED_TRACE(press.button);
