@@ -10,19 +10,41 @@ namespace {
 using namespace Testing;
 using testing::HasSubstr;
 
+/// Reads the game's log up to the line that says its menu has loaded, which it fails without.
+void ExpectMenuWithoutErrors(const Program& game) {
+    std::string line;
+    while (!(line = game.ReadLine()).empty() && line.find("Completed load MainUI") == std::string::npos)
+        EXPECT_THAT(line, Not(HasSubstr("error")));
+    EXPECT_FALSE(line.empty()) << "The game ended before its menu";
+}
+
 TEST(Programs, GameOpensItsWindowReachesTheMenuAndQuitsCleanlyOnASignal) {
     const Desktop desktop;
     const TempFolder data;
     for (const int signal : {SIGINT, SIGTERM}) {
         Program game("borvane", {"--data-dir", data.Path()});
         ASSERT_EQ(std::system("timeout 60 xdotool search --sync --onlyvisible --name Borvane >/dev/null"), 0);
-        std::string line;
-        while (!(line = game.ReadLine()).empty() && line.find("Completed load MainUI") == std::string::npos)
-            EXPECT_THAT(line, Not(HasSubstr("error")));
-        ASSERT_FALSE(line.empty()) << "The game ended before its menu";
+        ExpectMenuWithoutErrors(game);
         EXPECT_EQ(game.End(signal), 0);
+        std::string line;
         while (!(line = game.ReadLine()).empty()) EXPECT_THAT(line, Not(HasSubstr("error")));
     }
+}
+
+TEST(Programs, InstalledGameRunsFromItsPrefixAndHasADesktopEntry) {
+    const TempFolder prefix;
+    ASSERT_EQ(std::system(("cmake --install " BUILD_DIR " --prefix " + prefix.Path().string() + " >/dev/null").c_str()),
+              0);
+    const auto entry = prefix / "share/applications/borvane.desktop";
+    EXPECT_EQ(std::system(("desktop-file-validate " + entry.string()).c_str()), 0);
+    EXPECT_THAT(Engine::Files::Read(entry), HasSubstr("\nExec=" + (prefix / "bin/borvane").string() + "\n"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/256x256/apps/borvane.png"));
+
+    const Desktop desktop;
+    const TempFolder data;
+    Program game((prefix / "bin/borvane").string(), {"--data-dir", data.Path()});
+    ExpectMenuWithoutErrors(game);
+    EXPECT_EQ(game.End(SIGTERM), 0);
 }
 
 TEST(Programs, WhatKeepsThemFromStartingIsOneLineAndAFailure) {

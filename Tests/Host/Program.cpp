@@ -5,12 +5,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace Testing {
 
 Program::Program(const std::string& name, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), PROGRAM_DIR "/" + name);
+    arguments.insert(arguments.begin(), (std::filesystem::path(PROGRAM_DIR) / name).string());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -10,6 +10,7 @@ namespace Testing {
 /// A run of one of the built programs, with both of its output streams in one pipe.
 class Program {
 public:
+    /// The name of a built program, or the full path of another.
     Program(const std::string& name, std::vector<std::string> arguments);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
