@@ -209,7 +209,7 @@ Task<> MainMenuUI::OnClickButtonAvatar() {
 }
 
 Task<> MainMenuUI::OpenAvatar() {
-    // The skin screen comes with the skin collection; until then nothing opens, and the menu keeps its pose.
+    // A skin collection that cannot be opened leaves the menu in its pose.
     if (co_await Push(eUIID::SkinDialog, {Callback<>{this, &MainMenuUI::OnAvatarClosed}})) Play("Open_Avatar");
 }
 
@@ -356,7 +356,7 @@ Task<> MainMenuUI::OnOpenShop() {
 
     Play("Open_Shop");
     LevelManager::I().HideGameplay();
-    // Until the shop is built nothing opens, and the menu comes straight back.
+    // A shop that cannot be opened brings the menu straight back.
     if (!co_await Push(eUIID::ShopUI, {Callback<>{this, &MainMenuUI::OnShopClosed}})) OnShopClosed();
 }
 
