@@ -20,11 +20,12 @@ public:
     /// Answers each command with one line of JSON, until `quit` or the end. False if any of them failed.
     bool Run(std::istream& script, std::ostream& answers);
 
-private:
     using Json = nlohmann::ordered_json;
-    class Words;
-
+    /// Carries out one command.
     Json Answer(std::string_view line);
+
+private:
+    class Words;
 
     void Wait(Words& words, Json& answer);
     void Until(Words& words, Json& answer);

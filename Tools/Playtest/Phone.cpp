@@ -8,6 +8,8 @@
 #include "Engine/Storage/Files.h"
 #include "Services/Local/DirectBackend.h"
 
+#include <chrono>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -56,7 +58,7 @@ private:
 };
 
 Phone::Phone(const PhoneSettings& settings)
-    : frameTime(1.0 / settings.framesPerSecond), seed(settings.seed), clock(settings.date) {
+    : frameTime(1.0 / settings.framesPerSecond), seed(settings.seed), drawn(settings.drawn), clock(settings.date) {
     Files::PrepareFolder(settings.dataFolder);
     network = std::make_unique<Network>(settings, clock);
     display = OpenOffscreen(settings.screenSize);
@@ -77,7 +79,12 @@ void Phone::Step() {
     // A real server needs real time, or its answers would all come too late.
     if (network->IsReal() && Http::InFlight() > 0) SystemClock().Sleep(frameTime);
     clock.Sleep(frameTime);
-    runtime->Simulate(frameTime);
+    const auto start = std::chrono::steady_clock::now();
+    if (drawn)
+        runtime->Frame(frameTime);
+    else
+        runtime->Simulate(frameTime);
+    if (onFrame) onFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
     if (!Application::IsQuitRequested()) return;
     Quit();

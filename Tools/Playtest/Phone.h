@@ -21,6 +21,8 @@ struct PhoneSettings {
     Engine::DateTime date;
     /// The SDK's debug mode, with its console.
     bool debug = false;
+    /// Whether each frame is drawn, as on a device, and not only for a screenshot.
+    bool drawn = false;
 };
 
 /// A simulated device with the real game running on it. It offers only what a player could do to a real one.
@@ -46,11 +48,17 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     void Quit() { runtime.reset(); }
 
+    /// Where the frames are drawn.
+    Engine::Display& Screen() { return *display; }
+    /// Told after each frame how many seconds it held the main thread.
+    std::function<void(double)> onFrame;
+
 private:
     class Network;
 
     double frameTime;
     std::uint64_t seed;
+    bool drawn;
     Engine::SimulatedClock clock;
     std::unique_ptr<Network> network;
     std::unique_ptr<Engine::Display> display;
