@@ -21,13 +21,13 @@ void CheckKey(std::string_view key) {
     if (key.empty()) throw std::invalid_argument("Key cannot be empty.");
 }
 
-Bytes Run(decltype(Aes::Encrypt)& cipher, std::string_view action, std::string_view data, std::string_view key) {
+Bytes Run(decltype(Aes::Encrypt)& cipher, std::string_view failure, std::string_view data, std::string_view key) {
     CheckKey(key);
     const std::string iv(Aes::BlockSize, '\0');
     try {
         return ToBytes(cipher(data, AsText(TruncateOrPadKey(ToBytes(key), Aes::KeySize)), iv));
     } catch (const CryptoError& error) {
-        Log::Error("{} failed: {}", action, error.what());
+        Log::Error("{}{}", failure, error.what());
         throw;
     }
 }
@@ -49,11 +49,11 @@ std::string DecryptAES(std::string_view encryptedData, std::string_view key) {
 }
 
 Bytes EncryptAES(std::span<const std::byte> data, std::span<const std::byte> key) {
-    return Run(Aes::Encrypt, "Encryption", AsText(data), AsText(key));
+    return Run(Aes::Encrypt, "Encryption failed: ", AsText(data), AsText(key));
 }
 
 Bytes DecryptAES(std::span<const std::byte> encryptedData, std::span<const std::byte> key) {
-    return Run(Aes::Decrypt, "Decryption", AsText(encryptedData), AsText(key));
+    return Run(Aes::Decrypt, "Decryption failed: ", AsText(encryptedData), AsText(key));
 }
 
 Bytes TruncateOrPadKey(std::span<const std::byte> keyBytes, std::size_t desiredLength) {

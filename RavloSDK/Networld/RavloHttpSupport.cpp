@@ -113,7 +113,10 @@ Task<WebRequest> RavloHttpSupport::SendRequestRoutine(std::string url, std::stri
         RavloSupport::Analytics().LogEvent("Network", "Error", "Url: " + address);
         RavloSupport::Analytics().LogEvent("Network", "Error", "Error: " + failure.error);
         if (response.status != Unauthorized || resends-- <= 0) {
-            Log::Error("Error: {}{}", failure.error, failure.error == "Request timeout" ? "" : address);
+            if (failure.error == "Request timeout")
+                Log::Error("Error: Request timeout");
+            else
+                Log::Error("Error: {}{}", failure.error, address);
             co_return failure;
         }
         co_await LogInAgain();

@@ -135,6 +135,9 @@ TEST_F(Account, ARewardIsReceivedWithItsCoinsOrElseItsExperience) {
         const RavloResultRequest result = Await(reward.ReceivedAsync());
         EXPECT_EQ(std::tuple(result.coin, result.exp, reward.isReceived), std::tuple(coin, exp, isReceived)) << answer;
     }
+
+    const RavloReward received(Json(R"({"id": "r2", "amount": 3, "isReceived": true, "user": "u"})"));
+    EXPECT_EQ(received.ToString(), "AdReward { id = r2, amount = 3, isReceived = True, user = u }");
 }
 
 } // namespace
