@@ -209,7 +209,7 @@ Task<> MainMenuUI::OnClickButtonAvatar() {
 }
 
 Task<> MainMenuUI::OpenAvatar() {
-    // The skin screen comes with the skin collection; until then nothing opens, and the menu keeps its pose.
+    // When the skin screen cannot be had, nothing opens, and the menu keeps its pose.
     if (co_await Push(eUIID::SkinDialog, {Callback<>{this, &MainMenuUI::OnAvatarClosed}})) Play("Open_Avatar");
 }
 
@@ -356,7 +356,7 @@ Task<> MainMenuUI::OnOpenShop() {
 
     Play("Open_Shop");
     LevelManager::I().HideGameplay();
-    // Until the shop is built nothing opens, and the menu comes straight back.
+    // When the shop cannot be had, nothing opens, and the menu comes straight back.
     if (!co_await Push(eUIID::ShopUI, {Callback<>{this, &MainMenuUI::OnShopClosed}})) OnShopClosed();
 }
 
