@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Borvane {
 
 void ScrollBackground::Describe(TypeBuilder<ScrollBackground>& type) {
@@ -10,7 +12,9 @@ void ScrollBackground::Describe(TypeBuilder<ScrollBackground>& type) {
 }
 
 void ScrollBackground::Scroll() {
-    for (std::size_t i = 0; i < scrollingRawImages.size(); ++i) scrollingRawImages[i]->speed = scrollingSpeed.at(i);
+    // A layer without a speed of its own stays still.
+    const std::size_t count = std::min(scrollingRawImages.size(), scrollingSpeed.size());
+    for (std::size_t i = 0; i < count; ++i) scrollingRawImages[i]->speed = scrollingSpeed[i];
 }
 
 void ScrollBackground::Stop() {

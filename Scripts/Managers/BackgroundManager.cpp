@@ -43,11 +43,20 @@ Task<> BackgroundManager::ChangeBackground() {
 }
 
 Task<> BackgroundManager::ChangeBackground(SkinData avatarData, bool) {
-    if (backGroundAvatarData && backGroundAvatarData->id == avatarData.id &&
-        backGroundAvatarData->prefabName == avatarData.prefabName)
-        co_return;
-    backGroundAvatarData = avatarData;
-    const Ref<SceneObject> instance = co_await KeyedAssetManager::I().Load<SceneObject>(avatarData.prefabName, true);
+    const auto isShown = [&] {
+        return backGroundAvatarData && backGroundAvatarData->id == avatarData.id &&
+               backGroundAvatarData->prefabName == avatarData.prefabName;
+    };
+    if (isShown()) co_return;
+    const std::optional<SkinData> previous = std::exchange(backGroundAvatarData, avatarData);
+    Ref<SceneObject> instance;
+    try {
+        instance = co_await KeyedAssetManager::I().Load<SceneObject>(avatarData.prefabName, true);
+    } catch (const ContentError&) {
+        // The old background stays, and is the one shown: a later request for this one must try the load again.
+        if (isShown()) backGroundAvatarData = previous;
+        throw;
+    }
     for (const Ref<SceneObject>& child : backgroundPivot->Children()) child->Destroy();
     instance->SetParent(backgroundPivot);
     instance->transform.SetLocalScale({1, 1, 1});

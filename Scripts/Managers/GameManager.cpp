@@ -189,19 +189,23 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnDestroy() {
-    SaveOnExit("Application ending after");
+    Log::Info("Application ending after {} seconds", static_cast<float>(Time::Now()));
+    SaveOnExit();
 }
 
 void GameManager::OnQuit() {
-    SaveOnExit("Application ending after");
+    Log::Info("Application ending after {} seconds", static_cast<float>(Time::Now()));
+    SaveOnExit();
 }
 
 void GameManager::OnFocus(bool hasFocus) {
-    if (!hasFocus) SaveOnExit("Application lose focus after");
+    if (!hasFocus) {
+        Log::Info("Application lose focus after {} seconds", static_cast<float>(Time::Now()));
+        SaveOnExit();
+    }
 }
 
-void GameManager::SaveOnExit(std::string_view what) {
-    Log::Info("{} {} seconds", what, static_cast<float>(Time::Now()));
+void GameManager::SaveOnExit() {
     // While the app is torn down the save may be gone already, and must not be made anew.
     if (SaveGameManager::Instantiated()) SaveGameManager::I().Save(true, true, true);
 }

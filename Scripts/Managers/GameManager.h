@@ -58,7 +58,7 @@ public:
     std::string GetUIString(eUIID id) const { return uiTheme ? uiTheme->GetUIPrefab(id) : UITheme().GetUIPrefab(id); }
 
     /// The product that removes ads. Nothing sets it, so no purchase hides the native ads.
-    std::optional<Services::StoreProduct> RemoveAdsProduct;
+    const std::optional<Services::StoreProduct>& RemoveAdsProduct() const { return removeAdsProduct; }
 
 private:
     void OnStart() override;
@@ -69,11 +69,12 @@ private:
     /// The steps of the start-up chain, each after the one before.
     Task<> BringUp();
     Routine IOnInternetDisconnected();
-    void SaveOnExit(std::string_view what);
+    void SaveOnExit();
 
     /// Without one, each screen goes by its own name.
     Asset<UITheme> uiTheme;
     Ref<ForceNotifyDialog> forceNotifyDialog;
+    std::optional<Services::StoreProduct> removeAdsProduct;
     bool _isInternetConnected = false;
     Routine pauseRoutine;
 };

@@ -70,8 +70,10 @@ private:
                 asset = Assets::Load<Template>(key)->root;
             else
                 asset = Assets::Load<T>(key);
-            Log::Info("<color=yellow>Completed load {0} addressable in device{1}</color>", key,
-                      asset ? "" : " but is null");
+            if (asset)
+                Log::Info("<color=yellow>Completed load {0} addressable in device</color>", key);
+            else
+                Log::Info("<color=yellow>Completed load {0} addressable in device but is null</color>", key);
             return asset;
         } catch (const ContentError& error) {
             LogFailedLoad(key, error);

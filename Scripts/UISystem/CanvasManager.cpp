@@ -56,8 +56,10 @@ RectTransform& AddFullScreen(std::string_view name, SceneObject& parent) {
 Task<Asset<Template>> LoadByKey(std::string key) {
     try {
         const auto prefab = co_await Assets::LoadAsync<Template>(key);
-        Log::Info("<color=yellow>Completed load {0} addressable in device{1}</color>", key,
-                  prefab->root ? "" : " but is null");
+        if (prefab->root)
+            Log::Info("<color=yellow>Completed load {0} addressable in device</color>", key);
+        else
+            Log::Info("<color=yellow>Completed load {0} addressable in device but is null</color>", key);
         co_return prefab;
     } catch (const ContentError& error) {
         Log::Error("Failed load {0} addressable in device", key);

@@ -27,5 +27,18 @@ TEST_F(Backgrounds, LayersScrollAtTheirOwnSpeedsUntilStopped) {
     EXPECT_NEAR(height("Near"), 1.5, 1e-4);
 }
 
+TEST_F(Backgrounds, ALayerWithoutASpeedStaysStill) {
+    const SceneObject& background = Spawn(R"({"template": "Background", "ScrollBackground": {"scrollingSpeed": [1]}})");
+    const auto height = [&](const char* layer) {
+        return background.Find(layer)->GetComponent<RawImage>()->uvRect.min.y;
+    };
+    RunFrames(1);
+    background.GetComponent<ScrollBackground>()->Scroll();
+    RunFor(0.5);
+    EXPECT_NEAR(height("Far"), 1.5, 1e-4);
+    EXPECT_EQ(height("Mid"), 1);
+    EXPECT_EQ(height("Near"), 1);
+}
+
 } // namespace
 } // namespace Borvane

@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/BonusMilestone.h"
 #include "Scripts/Gameplay/CameraPivot.h"
 #include "Scripts/Gameplay/PlayerController.h"
+#include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/ScoreManager.h"
@@ -315,6 +316,24 @@ TEST_F(Stage, EveryMilestonePaysOnceAlsoWhenTheBagIsHidden) {
     score.AddScore(0, 0);
     EXPECT_EQ(GameSave::I().Coin() - coins, milestones[0].bonus + milestones[1].bonus + milestones[2].bonus);
     EXPECT_EQ(Level().earnCoin, milestones[0].bonus + milestones[1].bonus + milestones[2].bonus);
+}
+
+TEST_F(Stage, ABackgroundThatFailsToLoadLeavesTheOldOneAndIsTriedAgain) {
+    BackgroundManager& backgrounds = BackgroundManager::I();
+    const Ref<Borvane::ScrollBackground> shown = backgrounds.ScrollBackground();
+    ASSERT_TRUE(shown);
+    SkinData missing = *DataTableManager::BackgroundConfig().GetRecord(GameSave::I().BackgroundId());
+    missing.id = 99;
+    missing.prefabName = "NoSuchBackground";
+
+    // Each request tries the load again, rather than taking the failed one as shown.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROWS_SAYING(Await(backgrounds.ChangeBackground(missing, false)), "NoSuchBackground");
+        EXPECT_EQ(backgrounds.ScrollBackground(), shown);
+    }
+    // The one that still shows is not loaded again.
+    Await(backgrounds.ChangeBackground());
+    EXPECT_EQ(backgrounds.ScrollBackground(), shown);
 }
 
 TEST_F(Stage, WithoutAnAccountTheRoundEndsAndTheStageIsRebuilt) {

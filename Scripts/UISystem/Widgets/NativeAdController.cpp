@@ -36,7 +36,7 @@ void NativeAdController::HideNativeAds(const std::vector<Ref<RavloAdmobNativeAd>
 }
 
 void NativeAdController::OnPurchaseResult(const Ravlo::RavloIAPResult& result) {
-    const auto& removeAds = GameManager::I().RemoveAdsProduct;
+    const auto& removeAds = GameManager::I().RemoveAdsProduct();
     if (removeAds && result.product.definition.id == removeAds->definition.id) HideNativeAds();
 }
 
