@@ -186,6 +186,8 @@ TEST(Saving, KilledWhileSavingComesBackWithARecordThatWasSaved) {
         EXPECT_TRUE(kept) << "coins " << coins << ", on disk " << onDisk.value_or(-1) << ", last complete save "
                           << lastComplete;
         before = coins;
+        std::cout << "kill " << kill + 1 << ": " << (atMenu ? "menu" : "no menu") << ", coins " << coins << ", on disk "
+                  << onDisk.value_or(-1) << (kept ? "" : ", lost") << std::endl;
     }
     std::cout << kills << " kills, " << midSave << " of them in the middle of a write; " << reachedMenu
               << " relaunches reached the menu, " << latest << " with the last record on disk; " << lost
