@@ -101,5 +101,21 @@ TEST_F(Scripts, NetworkSwitchCutsOffTheBackEnd) {
     }
 }
 
+TEST_F(Scripts, FaultsAndLatencyReachTheLocalBackEndUntilCleared) {
+    ASSERT_TRUE(phone.Inject({.path = "/", .status = 503}));
+    phone.SetLatency(10);
+    const auto failed = Http::Send({.url = "http://localhost/"});
+    const auto late = Http::Send({.url = "http://localhost/", .timeout = 2});
+    phone.RunUntil([&] { return failed.IsDone() && late.IsDone(); }, 11);
+    EXPECT_EQ(failed.Result().status, 503);
+    EXPECT_EQ(late.Result().error, "Request timeout");
+
+    phone.Inject({.path = "/", .count = Backend::Fault::Always});
+    phone.ClearFaults();
+    const auto answered = Http::Send({.url = "http://localhost/", .timeout = 2});
+    phone.Step();
+    EXPECT_EQ(answered.Result().status, 200);
+}
+
 } // namespace
 } // namespace Playtest

@@ -6,6 +6,7 @@
 #include "Tools/Playtest/Bot.h"
 #include "Tools/Playtest/Onlooker.h"
 #include "Tools/Playtest/Phone.h"
+#include "Tools/Playtest/RandomPlayer.h"
 #include "Tools/Playtest/Scoreboard.h"
 
 #include <fmt/core.h>
@@ -100,7 +101,10 @@ private:
     std::string_view rest;
 };
 
-Interpreter::Interpreter(Phone& phone) : phone(phone), bot(std::make_unique<Bot>(phone, phone.Seed())) {}
+Interpreter::Interpreter(Phone& phone)
+    : phone(phone),
+      bot(std::make_unique<Bot>(phone, phone.Seed())),
+      randomPlayer(std::make_unique<RandomPlayer>(phone, ~phone.Seed())) {}
 
 Interpreter::~Interpreter() = default;
 
@@ -123,7 +127,8 @@ Interpreter::Json Interpreter::Answer(std::string_view line) {
         {"tap", &Interpreter::Tap},       {"drag", &Interpreter::Drag},   {"text", &Interpreter::Text},
         {"expect", &Interpreter::Expect}, {"dump", &Interpreter::Dump},   {"state", &Interpreter::State},
         {"bot", &Interpreter::PlayBot},   {"focus", &Interpreter::Focus}, {"network", &Interpreter::Network},
-        {"shot", &Interpreter::Shot},     {"quit", &Interpreter::Quit},
+        {"shot", &Interpreter::Shot},     {"quit", &Interpreter::Quit},   {"wander", &Interpreter::Wander},
+        {"home", &Interpreter::Home},
     };
 
     Json answer = {{"ok", true}};
@@ -199,6 +204,21 @@ void Interpreter::PlayBot(Words& words, Json& answer) {
     answer["landed"] = outcome.landed;
     answer["failed"] = outcome.failed;
     if (outcome.paused) answer["paused"] = true;
+}
+
+void Interpreter::Wander(Words& words, Json& answer) {
+    const RandomPlayer::Tally tally = randomPlayer->Play(words.Number());
+    answer["taps"] = tally.taps;
+    answer["drags"] = tally.drags;
+    answer["rounds"] = tally.rounds;
+    answer["focusChanges"] = tally.focusChanges;
+    answer["outages"] = tally.outages;
+    answer["faults"] = tally.faults;
+}
+
+void Interpreter::Home(Words& words, Json& answer) {
+    answer["seconds"] =
+        std::round(randomPlayer->GoHome(words.AtEnd() ? DefaultPatience : words.Number()) * 1000) / 1000;
 }
 
 void Interpreter::Focus(Words& words, Json&) {

@@ -10,6 +10,7 @@ namespace Playtest {
 
 class Bot;
 class Phone;
+class RandomPlayer;
 
 /// Carries out the commands that README.md describes. Points are in pixels of a screenshot, from its upper-left corner.
 class Interpreter {
@@ -37,6 +38,8 @@ private:
     void Dump(Words& words, Json& answer);
     void State(Words& words, Json& answer);
     void PlayBot(Words& words, Json& answer);
+    void Wander(Words& words, Json& answer);
+    void Home(Words& words, Json& answer);
     void Focus(Words& words, Json& answer);
     void Network(Words& words, Json& answer);
     void Shot(Words& words, Json& answer);
@@ -48,6 +51,7 @@ private:
     Phone& phone;
     /// It keeps what it has learnt of the jump from one command to the next.
     std::unique_ptr<Bot> bot;
+    std::unique_ptr<RandomPlayer> randomPlayer;
 };
 
 } // namespace Playtest

@@ -25,7 +25,9 @@ public:
                             settings.backendSettings.empty() ? Backend::Settings()
                                                              : Backend::Settings::Load(settings.backendSettings),
                             Services::BackendClock(clock));
-            line = std::make_unique<LocalTransport>(clock, Services::AnswerFrom(*handler));
+            auto local = std::make_unique<LocalTransport>(clock, Services::AnswerFrom(*handler));
+            direct = local.get();
+            line = std::move(local);
         }
     }
 
@@ -40,6 +42,9 @@ public:
     void WaitForActivity(double seconds) override { line->WaitForActivity(seconds); }
 
     bool online = true;
+    /// The back-end and the line to it, when they are local.
+    std::optional<Backend::Handler> handler;
+    LocalTransport* direct = nullptr;
 
 private:
     struct Transfer final : HttpTransfer {
@@ -53,7 +58,6 @@ private:
         std::unique_ptr<HttpTransfer> sent;
     };
 
-    std::optional<Backend::Handler> handler;
     std::unique_ptr<HttpTransport> line;
 };
 
@@ -111,6 +115,20 @@ void Phone::SetFocus(bool hasFocus) {
 
 void Phone::SetOnline(bool online) {
     network->online = online;
+}
+
+bool Phone::Inject(const Backend::Fault& fault) {
+    if (network->handler) network->handler->Inject(fault);
+    return network->handler.has_value();
+}
+
+void Phone::ClearFaults() {
+    if (network->handler) network->handler->ClearFaults();
+    SetLatency(0);
+}
+
+void Phone::SetLatency(double seconds) {
+    if (network->direct) network->direct->SetLatency(seconds);
 }
 
 void Phone::SaveScreenshot(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backend/Fault.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Runtime/Runtime.h"
 
@@ -45,6 +46,12 @@ public:
     void Touch(const Engine::PointerEvent& event);
     void SetFocus(bool hasFocus);
     void SetOnline(bool online);
+    /// Makes the local back-end misbehave. False for a real one, which is out of reach.
+    bool Inject(const Backend::Fault& fault);
+    /// Ends the faults, and lets answers come at once again.
+    void ClearFaults();
+    /// How long the local back-end's later answers take; a request that allows less times out.
+    void SetLatency(double seconds);
     void SaveScreenshot(const std::filesystem::path& file);
     void Quit() { runtime.reset(); }
 
