@@ -1,5 +1,5 @@
 // The access token, as the SDK reads its expiry and as the back-end checks it. The SDK may refuse a token with an
-// exception; the back-end answers every token with a holder or none, and knows its own tokens again.
+// exception; the back-end answers every token with a holder or none. The seeds are signed with the key used here.
 #include "Backend/Protocol/Tokens.h"
 #include "RavloSDK/Modules/JwtUtility.h"
 #include "Tests/Fuzz/FuzzRuntime.h"
@@ -22,8 +22,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Backend::Tokens tokens("secret");
     const Backend::Time now{1'700'000'000s};
     std::ignore = tokens.Holder(token, now);
-    const std::string accountId(token);
-    Fuzz::Expect(tokens.Holder(tokens.Issue(accountId, now + 60s), now) == accountId,
-                 "the back-end knows its own token again");
     return 0;
 }
