@@ -33,9 +33,18 @@ std::optional<std::string> Tokens::Holder(std::string_view token, Time now) cons
     if (dot == std::string_view::npos) return std::nullopt;
     if (!SameSignature(token.substr(dot + 1), SignatureOf(token.substr(0, dot), secret))) return std::nullopt;
 
-    const jwt::jwt_object decoded = jwt::decode(token, jwt::params::algorithms({"HS256"}), jwt::params::verify(false));
-    if (UnixSeconds(now) > decoded.payload().get_claim_value<std::time_t>("exp")) return std::nullopt;
-    return decoded.payload().get_claim_value<std::string>("sub");
+    // A token of another make, signed with a key that has leaked or by an older back-end, lacks a claim or has one of
+    // another type: the library reads a missing claim past the end of its object.
+    try {
+        const jwt::jwt_object decoded =
+            jwt::decode(token, jwt::params::algorithms({"HS256"}), jwt::params::verify(false));
+        const jwt::jwt_payload& claims = decoded.payload();
+        if (!claims.has_claim("exp") || !claims.has_claim("sub")) return std::nullopt;
+        if (UnixSeconds(now) > claims.get_claim_value<std::time_t>("exp")) return std::nullopt;
+        return claims.get_claim_value<std::string>("sub");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Backend

@@ -310,7 +310,8 @@ int LevelManager::GetGainedBricks() {
     if (save.CurrentHouseIndex() >= std::ssize(houses) - 1) return 0;
     const int landed = TofuManager::I().LandedTofuCount();
     int passed = save.PassedStackObject() + landed;
-    int index = save.CurrentHouseIndex();
+    // A record from a damaged file or from the server may name a house below the first.
+    int index = std::max(save.CurrentHouseIndex(), 0);
     while (index < std::ssize(houses) - 1 && passed >= houses[index].maxLevel) {
         passed -= houses[index].maxLevel;
         ++index;

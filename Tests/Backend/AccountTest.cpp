@@ -1,4 +1,7 @@
+#include "Backend/Protocol/Tokens.h"
 #include "Tests/Backend/Client.h"
+
+#include <jwt/jwt.hpp>
 
 #include <fstream>
 #include <thread>
@@ -92,6 +95,26 @@ TEST_F(Accounts, AMissingOrForgedTokenGets401) {
         EXPECT_EQ(Send("PUT", "/user", SaveBody().dump()).status, 401) << forgery;
     }
     EXPECT_EQ(handler->Handle({"GET", "/api/v1/user/info", "", ""}).status, 401);
+}
+
+/// A token with these claims, signed with the key as the back-end signs.
+std::string Signed(std::string_view claims, const std::string& key) {
+    const auto part = [](std::string_view bytes) {
+        std::string text = jwt::base64_encode(bytes.data(), bytes.size());
+        text.resize(jwt::base64_uri_encode(text.data(), text.size()));
+        return text;
+    };
+    const std::string signedPart = part(R"({"alg":"HS256","typ":"JWT"})") + "." + part(claims);
+    return signedPart + "." + part(jwt::HMACSign<jwt::algo::HS256>::sign(key, signedPart).first);
+}
+
+TEST(Tokens, ASignedTokenOfAnotherMakeHasNoHolder) {
+    const Tokens tokens("key");
+    const Time now{1'700'000'000s};
+    EXPECT_EQ(tokens.Holder(Signed(R"({"sub":"a1","exp":1700000001})", "key"), now), "a1");
+    for (const char* claims : {R"({"sub":"a1"})", R"({"exp":1700000001})", R"({"sub":"a1","exp":"later"})",
+                               R"({"sub":7,"exp":1700000001})", "[]", "not json"})
+        EXPECT_EQ(tokens.Holder(Signed(claims, "key"), now), std::nullopt) << claims;
 }
 
 TEST_F(Accounts, MoneyNeitherGoesBelowZeroNorOverflows) {

@@ -76,6 +76,13 @@ TEST_F(ApartmentScreens, AWholeCoinOpensTheDialogWhichPaysTheFloorAndStampsTheRo
     EXPECT_EQ(TextOf("ApartmentRewardDialog/Reward"), "1");
 }
 
+TEST_F(ApartmentScreens, APotFromTheSaveBeyondWhatACounterHoldsShowsTheMost) {
+    Enter(1e10f);
+    ASSERT_TRUE(IsShown("ApartmentRewardDialog"));
+    EXPECT_EQ(TextOf("ApartmentRewardDialog/Reward"), "2147483647");
+    EXPECT_EQ(TextOf("ApartmentRewardDialog/DoubleReward"), "2147483647");
+}
+
 TEST_F(ApartmentScreens, LessThanACoinShowsNoButtonAndNoDialog) {
     Enter(0.59f);
     EXPECT_FALSE(IsShown("ApartmentUI/GetReward"));

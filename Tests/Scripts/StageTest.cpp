@@ -352,6 +352,15 @@ TEST_F(Stage, WithoutAnAccountTheRoundEndsAndTheStageIsRebuilt) {
     EXPECT_EQ(GameSave::I().PassedStackObject(), 4);
 }
 
+TEST_F(Stage, ASavedHouseBelowTheFirstCountsAsTheFirst) {
+    GameSave::I().SetCurrentHouseIndex(-1);
+    Level().PlayGame();
+    ASSERT_FALSE(Bot(4, 0, 6).failed);
+    Await(Level().EndGame());
+    EXPECT_EQ(GameSave::I().CurrentHouseIndex(), 0);
+    EXPECT_EQ(GameSave::I().PassedStackObject(), 4);
+}
+
 class StageWithAccount : public Stage {
 protected:
     bool WithAccount() const override { return true; }

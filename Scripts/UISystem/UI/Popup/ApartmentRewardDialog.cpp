@@ -1,5 +1,6 @@
 #include "Scripts/UISystem/UI/Popup/ApartmentRewardDialog.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Engine/Tasks/Wait.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Gameplay/CameraPivot.h"
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Borvane {
 namespace {
@@ -28,7 +30,9 @@ void ApartmentRewardDialog::Describe(TypeBuilder<ApartmentRewardDialog>& type) {
 }
 
 int ApartmentRewardDialog::WholeCoins() {
-    return static_cast<int>(std::floor(GameSave::I().ApartmentReward()));
+    // The pot comes from the save, which may hold any number.
+    const double coins = std::floor(GameSave::I().ApartmentReward());
+    return coins >= 0 ? static_cast<int>(std::min<double>(coins, std::numeric_limits<int>::max())) : 0;
 }
 
 void ApartmentRewardDialog::OnEnable() {
@@ -46,7 +50,7 @@ void ApartmentRewardDialog::OnApartmentRewardChanged(Component& /*sender*/, cons
 void ApartmentRewardDialog::LoadUI() {
     const int coins = WholeCoins();
     rewardText->text = fmt::format("{0}", coins);
-    doubleRewardText->text = fmt::format("{0}", 2 * coins);
+    doubleRewardText->text = fmt::format("{0}", SaturatingAdd(coins, coins));
 }
 
 Task<> ApartmentRewardDialog::Init(Parameters parameters) {
@@ -81,7 +85,8 @@ Task<> ApartmentRewardDialog::OnClickButtonGetDoubleReward() {
 
 void ApartmentRewardDialog::Pay(int multiplier) {
     GameSave& save = GameSave::I();
-    save.EarnCoin(multiplier * WholeCoins());
+    save.EarnCoin(static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{multiplier} * WholeCoins(), std::numeric_limits<int>::max())));
     save.SetApartmentReward(0);
     save.UpdateApartmentLasTimeReward();
 }
