@@ -1,4 +1,5 @@
 #include "Apps/CommandLine/CommandLine.h"
+#include "Apps/Installation/Installation.h"
 #include "Apps/Setup/GameSetup.h"
 #include "Backend/Handler.h"
 #include "Backend/Server.h"
@@ -35,7 +36,7 @@ void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOv
     const auto window = OpenWindow("Borvane", size);
     const auto speakers = OpenALDevice::OpenSpeakers();
 
-    RuntimeOptions options = Apps::GameOptions(clock, dataFolder);
+    RuntimeOptions options = Apps::InstalledOptions(clock, dataFolder);
     options.seed = std::random_device()();
     options.httpTransport = &network;
     options.display = window.get();

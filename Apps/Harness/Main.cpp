@@ -1,6 +1,7 @@
 #include "Apps/CommandLine/CommandLine.h"
 #include "Apps/HarnessSetup/HarnessSetup.h"
 #include "Apps/HarnessSetup/SelfTestRun.h"
+#include "Apps/Installation/Installation.h"
 #include "Backend/Handler.h"
 #include "Backend/Server.h"
 #include "Engine/Net/Curl/CurlTransport.h"
@@ -99,7 +100,7 @@ int Run(Choices choices) {
     if (!choices.selfTest)
         display = choices.screenshots.empty() ? OpenWindow("Ravlo harness", choices.size) : OpenOffscreen(choices.size);
 
-    RuntimeOptions options = Apps::HarnessOptions(clock, choices.dataFolder);
+    RuntimeOptions options = Apps::InstalledOptions(clock, choices.dataFolder);
     options.seed = std::random_device()();
     options.httpTransport = &network;
     options.display = display.get();

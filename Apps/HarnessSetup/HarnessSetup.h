@@ -12,9 +12,6 @@ namespace Apps {
 /// money to spend, and access tokens that expire within the self-test's waits.
 std::string_view HarnessBackendSettings();
 
-/// The harness's identity, and its content, which is found relative to the program.
-Engine::RuntimeOptions HarnessOptions(Engine::Clock& clock, std::filesystem::path dataFolder);
-
 /// Provides the services, installs the SDK and opens the harness's scene, whose panels then start.
 void LaunchHarness(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey);
 

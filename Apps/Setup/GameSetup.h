@@ -7,9 +7,6 @@
 // The wiring that the game's window and playtest share.
 namespace Apps {
 
-/// The game's identity, and its content, which is found relative to the program.
-Engine::RuntimeOptions GameOptions(Engine::Clock& clock, std::filesystem::path dataFolder);
-
 /// Provides the services, installs the SDK and the game, and opens the first scene. The partners are the back-end's,
 /// whose address the settings hold.
 void LaunchGame(Engine::Runtime& runtime, const Ravlo::SettingsOverrides& settings, std::string partnerKey = {});

@@ -1,3 +1,4 @@
+#include "Apps/Installation/Installation.h"
 #include "Apps/Setup/GameSetup.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
@@ -26,7 +27,7 @@ struct Bench {
     }
 
     SimulatedClock clock{{}};
-    Runtime runtime{Apps::GameOptions(clock, std::filesystem::temp_directory_path() / "borvane-benchmarks")};
+    Runtime runtime{Apps::InstalledOptions(clock, std::filesystem::temp_directory_path() / "borvane-benchmarks")};
 };
 
 void FrameOfATower(benchmark::State& state) {

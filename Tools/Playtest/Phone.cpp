@@ -1,5 +1,6 @@
 #include "Tools/Playtest/Phone.h"
 
+#include "Apps/Installation/Installation.h"
 #include "Apps/Setup/GameSetup.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Net/Curl/CurlTransport.h"
@@ -67,7 +68,7 @@ Phone::Phone(const PhoneSettings& settings)
     network = std::make_unique<Network>(settings, clock);
     display = OpenOffscreen(settings.screenSize);
 
-    RuntimeOptions options = Apps::GameOptions(clock, settings.dataFolder);
+    RuntimeOptions options = Apps::InstalledOptions(clock, settings.dataFolder);
     options.seed = settings.seed;
     options.httpTransport = network.get();
     options.display = display.get();
