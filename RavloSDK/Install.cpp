@@ -33,8 +33,8 @@ void Apply(const SettingsOverrides& overrides) {
         const std::string address = overrides.backend->substr(0, overrides.backend->find_last_not_of('/') + 1);
         Assets::Load<DomainGameConfig>("DomainGameConfig")->DomainConfig().prdDomain = address;
     }
-    if (overrides.isDebugMode) RavloConfig::Instance()->isDebugMode = *overrides.isDebugMode;
-    if (overrides.isFakeServer) RavloConfig::Instance()->isFakeServer = *overrides.isFakeServer;
+    if (overrides.isDebugMode) RavloConfig::Settings().isDebugMode = *overrides.isDebugMode;
+    if (overrides.isFakeServer) RavloConfig::Settings().isFakeServer = *overrides.isFakeServer;
 }
 
 } // namespace

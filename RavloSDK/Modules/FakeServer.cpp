@@ -47,7 +47,7 @@ std::string AddTo(std::string_view key, std::string_view member, std::string_vie
 }
 
 JsonObject GameConfig() {
-    const std::string text = RavloConfig::Instance()->gameConfig;
+    const std::string text = RavloConfig::Settings().gameConfig;
     return text.empty() ? JsonObject() : ReadAs<JsonObject>(JsonNode::Parse(text, "RavloConfig: gameConfig"));
 }
 

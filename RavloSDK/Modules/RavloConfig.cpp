@@ -17,4 +17,12 @@ Asset<RavloConfig> RavloConfig::Instance() {
     return instance;
 }
 
+RavloConfig& RavloConfig::Settings() {
+    struct Defaults {
+        RavloConfig settings;
+    };
+    const Asset<RavloConfig> instance = Instance();
+    return instance ? *instance : Static<Defaults>().settings;
+}
+
 } // namespace Ravlo

@@ -11,6 +11,8 @@ struct RavloConfig {
 
     /// The asset "RavloConfig", or null when there is none.
     static Asset<RavloConfig> Instance();
+    /// The asset "RavloConfig", or the defaults when there is none, so that a build without it still runs.
+    static RavloConfig& Settings();
 
     /// Sent at login.
     std::string version = "1.0.0";

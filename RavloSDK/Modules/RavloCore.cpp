@@ -17,7 +17,7 @@ void RavloCore::LoadHook() {
 }
 
 void RavloCore::OpenDebugConsole() {
-    if (!RavloConfig::Instance()->isDebugMode) return;
+    if (!RavloConfig::Settings().isDebugMode) return;
     // Both the plug-in and the ad network open it; there is one console however often it is asked for.
     struct OpenedConsole {
         Ref<SceneObject> object;

@@ -26,7 +26,7 @@ std::string LoginBody(const std::optional<std::string>& adsId) {
         .Add("gamePackageId", Application::Identifier())
         .Add("deviceId", Service<Services::IDevice>().UniqueId())
         .Add("platform", Platform::Android)
-        .Add("version", RavloConfig::Instance()->version)
+        .Add("version", RavloConfig::Settings().version)
         .Add("adMode", RavloLoginSupport::adMode() == AdMode::Admob)
         .Text();
 }

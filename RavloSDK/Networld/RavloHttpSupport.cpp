@@ -32,7 +32,7 @@ Task<> LogInAgain() {
 }
 
 WebRequest Delivered(HttpResult result, std::string text) {
-    if (RavloConfig::Instance()->isDebugMode) Log::Info("{}", MaskTokens(text));
+    if (RavloConfig::Settings().isDebugMode) Log::Info("{}", MaskTokens(text));
     return {.result = result, .text = std::move(text)};
 }
 
@@ -89,7 +89,7 @@ Task<> RavloHttpSupport::RefreshToken() {
 
 Task<WebRequest> RavloHttpSupport::SendRequestRoutine(std::string url, std::string method, std::string jsonData,
                                                       int timeout, int resends) {
-    if (RavloConfig::Instance()->isFakeServer) {
+    if (RavloConfig::Settings().isFakeServer) {
         co_await NextFrame();
         co_return Delivered(HttpResult::Success, FakeServer::GetFakeUrl(url, jsonData).value_or(""));
     }

@@ -1,6 +1,7 @@
 #include "Engine/Scene/World.h"
 #include "RavloSDK/GoogleAdMob/RavloAdModAd.h"
 #include "RavloSDK/Modules/RavloAdsNull.h"
+#include "RavloSDK/Modules/RavloConfig.h"
 #include "RavloSDK/Modules/RavloCore.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
@@ -114,6 +115,25 @@ TEST_F(InAScene, BothHooksGiveOneConsole) {
     RunFrames(1);
     RavloCore::OpenDebugConsole();
     EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), 1U);
+}
+
+/// Content without the SDK's settings asset.
+class WithoutSettings : public Testing::RuntimeTest {
+protected:
+    void Configure(RuntimeOptions& options) override {
+        content.Write("catalog.json", R"({"version": "1", "assets": []})");
+        options.contentFolder = content.Path();
+    }
+
+    Testing::TempFolder content;
+};
+
+TEST_F(WithoutSettings, TheDefaultsStandInAndTakeOverrides) {
+    EXPECT_FALSE(RavloConfig::Instance());
+    EXPECT_EQ(RavloConfig::Settings().version, "1.0.0");
+    RavloCore::OpenDebugConsole();
+    RavloConfig::Settings().isDebugMode = true;
+    EXPECT_TRUE(RavloConfig::Settings().isDebugMode);
 }
 
 } // namespace

@@ -33,8 +33,7 @@ void Write(Label& label, int value) {
 }
 
 bool IsDebugMode() {
-    const auto settings = Ravlo::RavloConfig::Instance();
-    return settings && settings->isDebugMode;
+    return Ravlo::RavloConfig::Settings().isDebugMode;
 }
 
 } // namespace
