@@ -48,7 +48,6 @@ public:
     /// While withheld, as under another app's window, the pointer's events still reach the UI but the app sees no
     /// press, release or touch. A touch that is held when it begins ends without a release.
     void SetWithheld(bool value) { withheld = value; }
-    bool IsWithheld() const { return withheld; }
 
 private:
     void FollowPrimary(const PointerEvent& event);

@@ -20,13 +20,6 @@ public:
         return true;
     }
 
-    bool TrySetError(std::exception_ptr error) const {
-        if (IsDone()) return false;
-        state->SetError(std::move(error));
-        state->Finish();
-        return true;
-    }
-
 private:
     std::shared_ptr<TaskResult<T>> state = std::make_shared<TaskResult<T>>();
 };
