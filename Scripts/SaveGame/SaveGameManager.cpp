@@ -132,8 +132,8 @@ bool SaveGameManager::Registry::Save(bool hasBackup) {
         records.Set(name, writer.Text());
     }
 
-    // The server gets the record once the device has it. A record that has changed since goes with the save that
-    // writes the change, so that the server never holds one that the device has not had.
+    // The server gets the record once the write has ended. A record that has changed since goes with the save that
+    // writes the change, so that the server holds no record that the device has not had, unless the write failed.
     auto toServer = [saved = objects._values] {
         if (std::ranges::any_of(saved, [](const Ref<ISaveData>& object) { return object && object->DataChanged(); }))
             return;
