@@ -17,6 +17,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tasks/Scheduler.h"
@@ -35,6 +36,7 @@ struct Runtime::Systems {
     Application application{options.identifier, options.version, options.dataFolder};
     Time time{options.clock};
     Random random{options.seed};
+    FileWriter fileWriter;
     Preferences preferences{options.dataFolder / "preferences.json"};
     Scheduler scheduler;
     Http http{options.httpTransport, options.clock};
@@ -115,6 +117,7 @@ void Runtime::Simulate(double elapsed) {
     s.playback.ShowNewClips();
 
     s.world.FreeDestroyed();
+    FileWriter::Deliver();
     Preferences::Save();
 }
 
@@ -142,14 +145,21 @@ void Runtime::SetFocus(bool value) {
     if (std::exchange(hasFocus, value) == value) return;
     systems->world.AnnounceFocus(value);
     // An app in the background may be ended without another frame.
-    Preferences::Save();
+    if (!value) FinishWriting();
 }
 
 void Runtime::Quit() {
     if (std::exchange(hasQuit, true)) return;
     systems->world.AnnounceQuit();
-    Preferences::Save();
+    FinishWriting();
     if (systems->options.httpTransport) FinishRequests();
+}
+
+void Runtime::FinishWriting() {
+    // What is called once a file is on disk may change the preferences.
+    FileWriter::Finish();
+    Preferences::Save();
+    FileWriter::Finish();
 }
 
 void Runtime::FinishRequests() {
@@ -173,7 +183,7 @@ void Runtime::FinishRequests() {
         s.scheduler.Run(ResumePoint::EndOfFrame);
         quiet = waiting || Http::InFlight() > 0 ? 0 : quiet + 1;
     }
-    Preferences::Save();
+    FinishWriting();
 }
 
 } // namespace Engine

@@ -68,13 +68,16 @@ public:
 
     void SetFocus(bool hasFocus);
 
-    /// Tells the components that the app quits, and gives the requests in flight up to 2 s to finish.
+    /// Tells the components that the app quits, waits until what they saved is on disk, and gives the requests in
+    /// flight up to 2 s to finish.
     void Quit();
 
 private:
     struct Systems;
 
     void Paint();
+    /// Waits until everything saved is on disk.
+    void FinishWriting();
     void FinishRequests();
 
     std::unique_ptr<Systems> systems;

@@ -3,6 +3,7 @@
 #include "Engine/Core/JsonNode.h"
 #include "Engine/Core/JsonWriter.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 
 namespace Engine {
@@ -21,7 +22,7 @@ Preferences::Preferences(fs::path file) : file(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    if (changed || writeFailed) Write();
+    if (changed || FileWriter::Failed(file)) Write();
 }
 
 bool Preferences::HasKey(std::string_view key) {
@@ -63,11 +64,7 @@ void Preferences::Write() {
     writer.EndObject();
 
     changed = false;
-    writeFailed = true;
-    Guarded([&] {
-        Files::Replace(file, writer.Text());
-        writeFailed = false;
-    });
+    FileWriter::Replace(file, writer.Text());
 }
 
 } // namespace Engine

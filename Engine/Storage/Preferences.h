@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// Small texts by key, kept in one flat JSON object. Changes reach the disk at the end of the frame.
+/// Small texts by key, kept in one flat JSON object. Changes go to the FileWriter at the end of the frame.
 class Preferences : public Current<Preferences> {
 public:
     /// A file that cannot be read is set aside, with ".unreadable" after its name.
@@ -21,7 +21,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the changes now. A failure is logged, and the next change or the end of the run tries again.
+    /// Hands the changes to the FileWriter now. A failure is logged, and the next change or the end of the run tries
+    /// again.
     static void Save();
 
 private:
@@ -30,7 +31,6 @@ private:
     std::filesystem::path file;
     std::map<std::string, std::string, std::less<>> values;
     bool changed = false;
-    bool writeFailed = false;
 };
 
 } // namespace Engine

@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Crypto/Base64.h"
-#include "Engine/Storage/Files.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Utilities/DeviceUtilities.h"
+
+#include <functional>
 
 namespace Borvane {
 namespace {
@@ -31,27 +33,28 @@ fs::path DamagedFile(std::string_view name) {
     return MainFile(name) += ".unreadable";
 }
 
+/// Also a file that is still being written.
 bool Exists(const fs::path& file) {
-    std::error_code error;
-    return fs::status(file, error).type() != fs::file_type::not_found;
+    return FileWriter::Exists(file);
 }
 
 std::string ReadMasked(const fs::path& file) {
-    std::string data = Files::Read(file);
+    std::string data = FileWriter::Read(file);
     SaveGameManager::SimpleEncrypt(data);
     return data;
 }
 
-/// The old file moves to `previous`, unless that is empty.
-bool WriteMasked(const fs::path& file, std::string data, const fs::path& previous) {
+/// Hands the file to the writer, which calls `written` once the write has ended. The old file moves to `previous`,
+/// unless that is empty. False when the data cannot be masked.
+bool WriteMasked(const fs::path& file, std::string data, const fs::path& previous, std::function<void()> written = {}) {
     try {
         SaveGameManager::SimpleEncrypt(data);
-        Files::Replace(file, data, previous);
-        return true;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return false;
     }
+    FileWriter::Replace(file, std::move(data), previous, std::move(written));
+    return true;
 }
 
 /// Throws unless the file holds a record for some of the objects, and each of those can read its own.
@@ -112,8 +115,10 @@ std::vector<SaveGameManager::Registry*> SaveGameManager::Select(bool mandatory, 
 }
 
 bool SaveGameManager::Registry::Save(bool hasBackup) {
-    if (std::ranges::none_of(objects._values, &ISaveData::DataChanged)) return true;
     const fs::path file = MainFile(fileName);
+    // A write that failed is tried again, as long as the objects know what the file holds.
+    const bool retry = isInStep && FileWriter::Failed(file);
+    if (!retry && std::ranges::none_of(objects._values, &ISaveData::DataChanged)) return true;
     if (!isInStep && (Exists(file) || Exists(BackupFile(fileName)))) {
         Log::Warning("The save file {} is left as it is, since it has not been loaded yet", file.string());
         return false;
@@ -127,13 +132,23 @@ bool SaveGameManager::Registry::Save(bool hasBackup) {
         records.Set(name, writer.Text());
     }
 
+    // The server gets the record once the write has ended. A record that has changed since goes with the save that
+    // writes the change, so that the server holds no record that the device has not had, unless the write failed.
+    auto toServer = [saved = objects._values] {
+        if (std::ranges::any_of(saved, [](const Ref<ISaveData>& object) { return object && object->DataChanged(); }))
+            return;
+        for (const Ref<ISaveData>& object : saved)
+            if (object) object->SaveToServer();
+    };
     // A damaged file must not take the place of the backup, which may be the last good copy.
-    const bool written = IsDamaged(file, objects) ? WriteMasked(file, ToJson(records), DamagedFile(fileName))
-                                                  : SaveToFile(fileName, ToJson(records), hasBackup);
-    isInStep |= written;
-    for (const Ref<ISaveData>& object : objects._values) object->SetDataChanged(!written);
-    for (const Ref<ISaveData>& object : objects._values) object->SaveToServer();
-    return written;
+    fs::path previous = hasBackup ? BackupFile(fileName) : fs::path();
+    if (IsDamaged(file, objects)) previous = DamagedFile(fileName);
+    const bool handedOver = WriteMasked(file, ToJson(records), previous, std::move(toServer));
+    isInStep |= handedOver;
+    for (const Ref<ISaveData>& object : objects._values) object->SetDataChanged(!handedOver);
+    if (!handedOver)
+        for (const Ref<ISaveData>& object : objects._values) object->SaveToServer();
+    return handedOver && !retry;
 }
 
 void SaveGameManager::Registry::Load() {
@@ -144,7 +159,8 @@ void SaveGameManager::Registry::Load() {
 }
 
 bool SaveGameManager::SaveToFile(std::string_view name, std::string data, bool hasBackup) {
-    return WriteMasked(MainFile(name), std::move(data), hasBackup ? BackupFile(name) : fs::path());
+    const bool failedBefore = FileWriter::Failed(MainFile(name));
+    return WriteMasked(MainFile(name), std::move(data), hasBackup ? BackupFile(name) : fs::path()) && !failedBefore;
 }
 
 std::optional<std::string> SaveGameManager::LoadFromFile(std::string_view name, bool /*flag*/) {
@@ -165,6 +181,8 @@ std::optional<std::string> SaveGameManager::LoadFromPreferences(std::string_view
 }
 
 void SaveGameManager::DeleteSave(std::string_view name) {
+    // A write under way would bring the file back.
+    FileWriter::Finish();
     for (const fs::path& file : {MainFile(name), BackupFile(name), DamagedFile(name)})
         Guarded([&] { fs::remove(file); });
 }

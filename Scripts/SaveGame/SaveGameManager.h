@@ -24,21 +24,23 @@ public:
     void RegisterMandatoryData(std::string name, ISaveData& data) { mMandatory.objects.Set(std::move(name), data); }
     void RegisterOptionalData(std::string name, ISaveData& data) { mOptional.objects.Set(std::move(name), data); }
 
-    /// Writes each file in which a record has changed, and hands its records to the server. False when a write failed;
-    /// the next save then tries again. A file from an earlier run is not replaced before Load has looked at it.
+    /// Hands each file in which a record has changed to the FileWriter, and its records to the server once the write
+    /// has ended, unless they have changed again by then. False when the file's last write had failed; this save then
+    /// tries again, even without a change. A file from an earlier run is not replaced before Load has looked at it.
     bool Save(bool mandatory, bool optional, bool hasBackup);
     /// Hands each object its record from the file, or else from the backup, or else the empty text.
     void Load(bool mandatory, bool optional, bool notification);
 
-    /// A kill or a full disk at any moment leaves the old content or the new, in the file or in its backup.
+    /// A kill or a full disk at any moment leaves the old content or the new, in the file or in its backup. The write
+    /// happens on the FileWriter's thread; false when the file's last write had failed, or the data cannot be masked.
     static bool SaveToFile(std::string_view name, std::string data, bool hasBackup);
-    /// The file's content, or the backup's when there is no such file.
+    /// The file's content, or the backup's when there is no such file. Content still being written counts.
     static std::optional<std::string> LoadFromFile(std::string_view name, bool flag = false);
 
     static bool SaveToPreferences(std::string_view name, std::string data);
     static std::optional<std::string> LoadFromPreferences(std::string_view name);
 
-    /// Deletes the file and its backup.
+    /// Deletes the file and its backup, once the writes under way have ended.
     static void DeleteSave(std::string_view name);
     /// Deletes both saves, or with `all` everything in the app's data folder, and forgets the registered objects.
     void DeleteAll(bool all);

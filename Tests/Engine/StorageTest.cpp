@@ -1,17 +1,49 @@
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/RuntimeTest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::ElementsAre, testing::HasSubstr;
 using Storage = Testing::RuntimeTest;
 
-TEST_F(Storage, PreferencesReachTheDiskAtTheEndOfTheFrameAndOnQuit) {
+/// Holds the writer in the write of a file whose draft is a pipe, until the pipe is read. That write then fails, since
+/// a pipe cannot be synced.
+class Gate {
+public:
+    explicit Gate(const fs::path& file) : draft(file.string() + ".new") {
+        mkfifo(draft.c_str(), 0600);
+        FileWriter::Replace(file, "held");
+    }
+
+    void Open() const {
+        const int pipe = open(draft.c_str(), O_RDONLY);
+        std::array<char, 16> bytes;
+        while (read(pipe, bytes.data(), bytes.size()) > 0) {
+        }
+        close(pipe);
+    }
+
+private:
+    fs::path draft;
+};
+
+TEST_F(Storage, PreferencesAreWrittenAtTheEndOfTheFrameAndOnQuit) {
     Preferences::SetString("kept", "mèo");
     Preferences::SetString("dropped", "x");
     Preferences::DeleteKey("dropped");
     RunFrames(1);
+    FileWriter::Finish();
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), R"({"kept":"mèo"})");
 
     Preferences::SetString("late", "1");
@@ -39,6 +71,71 @@ TEST_F(Storage, FullDiskLeavesTheFileAndItsBackupAsTheyWere) {
     std::filesystem::create_symlink("/dev/full", dataFolder / "save.new");
     EXPECT_THROWS_SAYING(Files::Replace(file, "three", backup), "No space left");
     EXPECT_EQ(Files::Read(file) + Files::Read(backup), "twoone");
+}
+
+TEST_F(Storage, TheWriterKeepsTheOrderAndWritesOnlyTheNewestContentOfAFile) {
+    const auto file = dataFolder / "save", backup = dataFolder / "_save", other = dataFolder / "other";
+    Files::Replace(file, "old");
+    std::vector<std::string> ended;
+    const Gate gate(dataFolder / "gate");
+    FileWriter::Replace(file, "first", backup, [&] { ended.emplace_back("first"); });
+    FileWriter::Replace(other, "other", {}, [&] { ended.emplace_back("other"); });
+    FileWriter::Replace(file, "second", backup, [&] { ended.emplace_back("second"); });
+
+    // Until it is written, a read sees the content handed over last.
+    EXPECT_EQ(FileWriter::Read(file), "second");
+    EXPECT_TRUE(FileWriter::Exists(other));
+    EXPECT_FALSE(fs::exists(other));
+    gate.Open();
+    FileWriter::Finish();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gate.new")));
+
+    // The first content gave way and went to the back with the second, which was written once, after the other file.
+    EXPECT_EQ(Files::Read(file) + Files::Read(backup) + Files::Read(other), "secondoldother");
+    EXPECT_THAT(ended, ElementsAre("other", "first", "second"));
+}
+
+TEST_F(Storage, QuitWaitsUntilEverythingHandedOverIsOnDisk) {
+    const Gate gate(dataFolder / "gate");
+    FileWriter::Replace(dataFolder / "save", "last");
+    Preferences::SetString("late", "1");
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gate.Open();
+    });
+    runtime->Quit();
+    EXPECT_EQ(Files::Read(dataFolder / "save"), "last");
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), R"({"late":"1"})");
+    opener.join();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gate.new")));
+}
+
+TEST_F(Storage, AFailedWriteIsLoggedLeavesTheOldFileAndIsToldUntilOneSucceeds) {
+    const auto file = dataFolder / "save";
+    Files::Replace(file, "old");
+    fs::create_symlink("/dev/full", dataFolder / "save.new");
+    bool ended = false;
+    FileWriter::Replace(file, "new", {}, [&] { ended = true; });
+    FileWriter::Finish();
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_TRUE(FileWriter::Failed(file));
+    EXPECT_EQ(FileWriter::Read(file), "old");
+
+    FileWriter::Replace(file, "new");
+    FileWriter::Finish();
+    EXPECT_FALSE(FileWriter::Failed(file));
+    EXPECT_EQ(Files::Read(file), "new");
+}
+
+TEST_F(Storage, PreferencesThatFailedToBeWrittenAreWrittenAgainAtTheEnd) {
+    fs::create_symlink("/dev/full", dataFolder / "preferences.json.new");
+    Preferences::SetString("kept", "1");
+    RunFrames(1);
+    FileWriter::Finish();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("kept"), "1");
 }
 
 } // namespace

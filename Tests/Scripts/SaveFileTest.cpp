@@ -1,3 +1,4 @@
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/SaveGame/SaveLoadManager.h"
@@ -154,13 +155,15 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldFileReachesTheServerAndIsRetried) {
     TakeRequests();
 
     fs::create_symlink("/dev/full", dataFolder / (Main + ".new"));
-    EXPECT_FALSE(Save());
+    EXPECT_TRUE(Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
     EXPECT_EQ(Read(Main), HoldingCoins(5));
     EXPECT_THAT(TakeRequests(), ElementsAre("PUT /api/v1/user"));
 
-    EXPECT_TRUE(Save());
+    // The next save tells of the failure, and writes again although nothing has changed.
+    EXPECT_FALSE(Save());
     EXPECT_THAT(Read(Main), HasSubstr(R"(\"coin\":40,)"));
+    EXPECT_TRUE(Save());
 }
 
 TEST_F(SaveFile, QuitBeforeTheLoadLeavesTheFileAlone) {
@@ -175,6 +178,7 @@ TEST_F(SaveFile, QuitBeforeTheLoadLeavesTheFileAlone) {
 TEST_F(SaveFile, IdentifierThatMasksItIsOnDiskFirstAndOutlastsANewAdvertisingId) {
     LoadSave().EarnCoin(8);
     SaveGameManager::I().Save(true, true, true);
+    FileWriter::Finish();
     EXPECT_THAT(Files::Read(dataFolder / "preferences.json"), HasSubstr(R"("didu":"ads-1")"));
 
     dataFolder.Write("device.json", R"({"deviceId": "device-1", "advertisingId": null})");
@@ -187,7 +191,10 @@ TEST_F(SaveFile, IdentifierThatMasksItIsOnDiskFirstAndOutlastsANewAdvertisingId)
 }
 
 TEST_F(SaveFile, OtherStoresGiveBackWhatWasPutIn) {
-    for (const char* text : {"one", "two"}) SaveGameManager::SaveToFile("notes", text, true);
+    for (const char* text : {"one", "two"}) {
+        SaveGameManager::SaveToFile("notes", text, true);
+        FileWriter::Finish();
+    }
     EXPECT_EQ(SaveGameManager::LoadFromFile("notes"), "two");
     fs::remove(dataFolder / "notes");
     EXPECT_EQ(SaveGameManager::LoadFromFile("notes"), "one");

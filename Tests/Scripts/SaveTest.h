@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Net/Http.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/SaveGame/SaveGameManager.h"
 #include "Tests/Scripts/GameTest.h"
@@ -18,9 +19,10 @@ protected:
         return GameSave::I();
     }
 
-    /// Also lets the upload end.
+    /// Also waits for the file, and lets the upload end.
     bool Save() {
         const bool written = SaveGameManager::I().Save(true, true, true);
+        FileWriter::Finish();
         EXPECT_TRUE(RunUntil([] { return Http::InFlight() == 0; }));
         return written;
     }
