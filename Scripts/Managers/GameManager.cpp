@@ -107,17 +107,6 @@ Task<bool> TryLogin() {
     co_return false;
 }
 
-/// A reload of the whole account whose outcome changes nothing for the caller.
-Task<> RefreshUser() {
-    try {
-        co_await RavloSupport::RefreshUserAsync();
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Warning("Refreshing the account failed: {}", error.what());
-    }
-}
-
 /// The loading dialog that covers an ad, or nothing when its screen cannot be had.
 Task<Ref<BaseUIComp>> CoverWithLoading() {
     co_return co_await CanvasManager::Push(GameManager::I().GetUIString(eUIID::LoadingDialog));
@@ -403,6 +392,17 @@ void GameManager::ShowOpenAppAd() {
 }
 
 // Ads and offerwalls
+
+Task<Ravlo::RavloResultRequest> GameManager::RefreshUser() {
+    try {
+        co_return co_await RavloSupport::RefreshUserAsync();
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("Refreshing the account failed: {}", error.what());
+        co_return Ravlo::RavloResultRequest::CreateResultFail(error.what());
+    }
+}
 
 Task<bool> GameManager::ShowAdsReward(Ravlo::RewardAdsPosition adsPosition, std::string rewardCD, std::string reason,
                                       std::string placement) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "RavloSDK/Modules/IRavloAds.h"
+#include "RavloSDK/Modules/RavloResultRequest.h"
 #include "Scripts/Config/DailyRewardConfig.h"
 #include "Scripts/UISystem/UITheme.h"
 #include "Scripts/Utilities/SingletonComponent.h"
@@ -44,6 +45,9 @@ public:
     void ShowOpenAppAd();
     void Add500Coin();
 
+    /// Reloads the whole account. An answer that cannot be read is logged and given as a failed reload, so that what
+    /// follows an ad or an offerwall still runs.
+    static Task<Ravlo::RavloResultRequest> RefreshUser();
     /// Covers the ad with the loading dialog. True once the server has confirmed the reward, which the caller grants.
     Task<bool> ShowAdsReward(Ravlo::RewardAdsPosition adsPosition, std::string rewardCD, std::string reason,
                              std::string placement);

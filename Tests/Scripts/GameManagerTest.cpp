@@ -215,6 +215,19 @@ TEST_F(StartUp, ALoginThatThrowsIsAFailedLogin) {
     TakeErrors();
 }
 
+TEST_F(StartUp, ALoginAfterTheSplashHasGoneLeavesTheBannerAsItIs) {
+    withAds = true;
+    network.SetOnline(false);
+    LaunchWith("{}");
+    Started();
+    network.SetOnline(true);
+    ads.Take();
+    EXPECT_TRUE(Await(RavloSupport::LoginAsync()).isSuccess);
+    RunFor(1);
+    EXPECT_THAT(ads.Take(), testing::Not(Contains(HasSubstr("336x280"))));
+    TakeErrors();
+}
+
 TEST_F(StartUp, ContentThatCannotBeLoadedStopsTheSplashWithANotice) {
     LaunchWith("{}");
     AddAsset(AssetKind::Data, "AvatarConfig", R"({"records": [{"id": "first"}]})");

@@ -210,5 +210,18 @@ TEST_F(MainMenu, SecondTapWhileAFlowRunsIsIgnored) {
     EXPECT_EQ(Pose(), "Play_Normal");
 }
 
+TEST_F(MainMenu, PlayDoesNothingUnderAScreenThatIsOpeningOverTheMenu) {
+    LogIn();
+    LoadSave();
+    const auto menu = OpenMenu();
+    TapOn("MainUI/Skins");
+    ASSERT_TRUE(RunUntil([&] { return Pose() == "Open_Avatar"; }, 5));
+    // Until the menu has moved away, the play button shows between the collection's tabs.
+    menu->OnClickButtonPlay().Forget();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("ProgressLoadingDialog"));
+    EXPECT_EQ(Pose(), "Open_Avatar");
+}
+
 } // namespace
 } // namespace Borvane

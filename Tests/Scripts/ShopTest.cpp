@@ -141,10 +141,16 @@ TEST_F(Shop, FreeCoinsComeAfterTheAccountReloadAndFreeDiamondsFromTheServer) {
     EXPECT_EQ(Settle(), "");
     EXPECT_EQ(Coins(), GlobalInfo::CoinAdsReward);
     EXPECT_THAT(TakeRequests(), testing::Contains("GET /api/v1/user/info"));
+    // A reload whose answer cannot be read takes nothing from what the ad earned.
+    backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/user/info"});
+    TapOn("ShopUI/FreeCoin");
+    EXPECT_EQ(Settle(), "");
+    const int earned = 2 * GlobalInfo::CoinAdsReward;
+    EXPECT_EQ(Coins(), earned);
 
     TapOn("ShopUI/FreeDiamond");
     EXPECT_EQ(Settle(), "");
-    EXPECT_EQ(Coins(), GlobalInfo::CoinAdsReward);
+    EXPECT_EQ(Coins(), earned);
     EXPECT_EQ(Diamonds(), 10) << "these ads are paid by the back-end, not by the shop";
 
     ads.pays = false;
@@ -152,8 +158,8 @@ TEST_F(Shop, FreeCoinsComeAfterTheAccountReloadAndFreeDiamondsFromTheServer) {
     EXPECT_EQ(Settle(), "No free coin ads left today!");
     TapOn("ShopUI/FreeDiamond");
     EXPECT_EQ(Settle(), "No free gem ads left today!");
-    EXPECT_EQ(Coins(), GlobalInfo::CoinAdsReward);
-    EXPECT_EQ(ads.rewardedShown, 4);
+    EXPECT_EQ(Coins(), earned);
+    EXPECT_EQ(ads.rewardedShown, 5);
 }
 
 TEST_F(Shop, CloseRunsItsActionOnceAndWorksAgainAfterTheNextOpening) {

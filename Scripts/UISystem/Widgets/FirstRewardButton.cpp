@@ -56,14 +56,14 @@ void FirstRewardButton::OnWatchedAds(bool) {
 }
 
 Task<> FirstRewardButton::Refresh() {
-    OnRefeshMessageReceive((co_await RavloSupport::RefreshUserAsync()).message);
+    OnRefeshMessageReceive((co_await GameManager::RefreshUser()).message);
     co_await Seconds(1);
     UpdateUI();
 }
 
 Task<> FirstRewardButton::Check() {
     co_await Until(IsReady);
-    OnRefeshMessageReceive((co_await RavloSupport::RefreshUserAsync()).message);
+    OnRefeshMessageReceive((co_await GameManager::RefreshUser()).message);
     const Ref<Ravlo::RavloUser> user = RavloSupport::GetUser();
     const bool show = user && user->FirstRewardAdStatus() && !user->HasGotFistRewardAd();
     Log::Info("FirstRewardButton: {}", show ? "True" : "False");

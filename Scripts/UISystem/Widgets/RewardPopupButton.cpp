@@ -96,7 +96,7 @@ Task<> RewardPopupButton::OnClickButton() {
 
 Task<> RewardPopupButton::OnShowRewardVideoSuccess(std::string cusTracking) {
     RavloSupport::Analytics().LogEvent(cusTracking, cusTracking + "_success", 1);
-    OnReceiveRefeshMessage((co_await RavloSupport::RefreshUserAsync()).message);
+    OnReceiveRefeshMessage((co_await GameManager::RefreshUser()).message);
     UpdateUI();
 }
 

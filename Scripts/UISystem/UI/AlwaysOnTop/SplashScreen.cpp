@@ -49,7 +49,7 @@ void SplashScreen::OnStart() {
     ShowLoggedInBanner().Forget();
 }
 
-Task<> SplashScreen::ShowLoggedInBanner() {
+Routine SplashScreen::ShowLoggedInBanner() {
     co_await Until([] { return GameManager::IsLogged(); });
     if (!ShowsAds()) co_return;
     RavloSupport::HideBanner();

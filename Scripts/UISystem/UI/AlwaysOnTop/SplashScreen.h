@@ -19,7 +19,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    Task<> ShowLoggedInBanner();
+    /// Ends with the splash: a login that comes after it has gone leaves the banner of what is on screen then.
+    Routine ShowLoggedInBanner();
 
     Ref<Slider> _loadingProgress;
 };

@@ -195,6 +195,9 @@ Task<> MainMenuUI::RunFlow(Task<> (MainMenuUI::*flow)()) {
 }
 
 Task<> MainMenuUI::OnClickButtonPlay() {
+    // A screen that opens over the menu leaves the button in reach until the menu has moved away, and a round started
+    // under it would still run once the screen closes.
+    if (CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu) != this) return {};
     return RunFlow(&MainMenuUI::PlayAndStartRound);
 }
 

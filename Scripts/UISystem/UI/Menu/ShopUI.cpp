@@ -1,6 +1,5 @@
 #include "Scripts/UISystem/UI/Menu/ShopUI.h"
 
-#include "RavloSDK/Modules/RavloSupport.h"
 #include "Scripts/Config/GlobalInfo.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Managers/DataTableManager.h"
@@ -139,7 +138,7 @@ Task<> ShopUI::OnClickButtonCoinAds() {
         Notify("No free coin ads left today!");
         co_return;
     }
-    co_await Ravlo::RavloSupport::RefreshUserAsync();
+    co_await GameManager::RefreshUser();
     GameSave::I().EarnCoin(GlobalInfo::CoinAdsReward);
     _coinAdsCountdown->CheckCanWatchAd().Forget();
 }
@@ -150,7 +149,7 @@ Task<> ShopUI::OnClickButtonDiamondAds() {
         co_return;
     }
     // The back-end pays these diamonds, and the reload of the account brings them to the counter.
-    co_await Ravlo::RavloSupport::RefreshUserAsync();
+    co_await GameManager::RefreshUser();
     _diamondAdsCountdown->CheckCanWatchAd().Forget();
 }
 
