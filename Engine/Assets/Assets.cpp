@@ -40,18 +40,20 @@ ReadFiles ReadWithNamed(AssetEntry first, Unread unread) {
         const AssetEntry entry = std::move(pending.back());
         pending.pop_back();
         if (files.contains(entry.Path())) continue;
+        std::optional<JsonNode> file;
         try {
-            const JsonNode& file =
-                files.emplace(entry.Path(), JsonNode::Parse(entry.ReadBytes(), entry.files.front())).first->second;
-            std::set<std::string, std::less<>> names;
-            CollectNames(file, names);
-            for (const std::string& name : names) {
-                const auto [from, to] = unread.equal_range(name);
-                for (auto named = from; named != to; ++named) pending.push_back(named->second);
-                unread.erase(from, to);
-            }
+            file = JsonNode::Parse(entry.ReadBytes(), entry.files.front());
         } catch (const ContentError&) {
+            continue;
         }
+        std::set<std::string, std::less<>> names;
+        CollectNames(*file, names);
+        for (const std::string& name : names) {
+            const auto [from, to] = unread.equal_range(name);
+            for (auto named = from; named != to; ++named) pending.push_back(named->second);
+            unread.erase(from, to);
+        }
+        files.emplace(entry.Path(), *std::move(file));
     }
     return files;
 }
@@ -83,8 +85,11 @@ Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
     for (const auto& [name, entry] : assets.entries)
         if (IsJson(entry.kind) && !isLoaded.contains(name)) unread.emplace(entry.key, entry);
 
+    // The frames to wait are fixed, so that what the game does never depends on how fast the thread is. Only a read
+    // that takes longer than they do holds the main thread, for the rest of it.
+    constexpr int FramesToWait = 2;
     auto reading = std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread));
-    co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    for (int frame = 0; frame < FramesToWait; ++frame) co_await NextFrame();
     Get().readAhead = reading.get();
     Get().readAheadFrame = Time::FrameCount();
 }

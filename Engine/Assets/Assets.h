@@ -45,7 +45,7 @@ public:
     }
 
     /// Reads and parses, on another thread, the asset's main file and those of the assets that its texts name which
-    /// are not loaded yet. Completes in a later frame, and loads in that frame find the files read.
+    /// are not loaded yet. Completes two frames later, and loads in that frame find the files read.
     static Task<> ReadAhead(AssetKind kind, std::string key);
     /// What ReadAhead read of this file, once, in the frame in which it completed. Empty otherwise.
     static std::optional<JsonNode> TakeReadAhead(const std::filesystem::path& file);
