@@ -85,11 +85,10 @@ Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
     for (const auto& [name, entry] : assets.entries)
         if (IsJson(entry.kind) && !isLoaded.contains(name)) unread.emplace(entry.key, entry);
 
-    // The frames to wait are fixed, so that what the game does never depends on how fast the thread is. Only a read
-    // that takes longer than they do holds the main thread, for the rest of it.
-    constexpr int FramesToWait = 2;
+    // It always takes the one frame, so that what the game does never depends on how fast the thread is. Only a read
+    // that takes longer than a frame holds the main thread, for the rest of it.
     auto reading = std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread));
-    for (int frame = 0; frame < FramesToWait; ++frame) co_await NextFrame();
+    co_await NextFrame();
     Get().readAhead = reading.get();
     Get().readAheadFrame = Time::FrameCount();
 }

@@ -37,7 +37,7 @@ public:
         return Contains(KindOf<T>(), key) ? Load<T>(key) : nullptr;
     }
 
-    /// Loads in a later frame, once its files and those of the assets that it names have been read on another thread.
+    /// Loads in the next frame, with its files and those of the assets that it names read on another thread meanwhile.
     template <class T>
     static Task<Asset<T>> LoadAsync(std::string key) {
         co_await ReadAhead(KindOf<T>(), key);
@@ -45,7 +45,7 @@ public:
     }
 
     /// Reads and parses, on another thread, the asset's main file and those of the assets that its texts name which
-    /// are not loaded yet. Completes two frames later, and loads in that frame find the files read.
+    /// are not loaded yet. Completes in the next frame, and loads in that frame find the files read.
     static Task<> ReadAhead(AssetKind kind, std::string key);
     /// What ReadAhead read of this file, once, in the frame in which it completed. Empty otherwise.
     static std::optional<JsonNode> TakeReadAhead(const std::filesystem::path& file);
