@@ -155,8 +155,13 @@ TEST_F(PaintingOnASlowDisplay, TexturesChangeOnlyOnceTheLastPictureIsDrawnWhichS
     EXPECT_FALSE(written->OnDisplay());
     EXPECT_EQ(Slow().presented, 0);
 
-    Slow().busy = false;
-    present();
+    // Loading gives way to the next frame once a few milliseconds have gone, so it may take more than one.
+    const auto presentWhenFree = [&] {
+        Slow().busy = false;
+        for (int frame = 0; frame < 100 && !(sprite->texture->IsUpToDate() && written->IsUpToDate()); ++frame)
+            present();
+    };
+    presentWhenFree();
     EXPECT_TRUE(sprite->texture->IsUpToDate() && written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 1);
 
@@ -166,8 +171,7 @@ TEST_F(PaintingOnASlowDisplay, TexturesChangeOnlyOnceTheLastPictureIsDrawnWhichS
     present();
     EXPECT_FALSE(written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 1);
-    Slow().busy = false;
-    present();
+    presentWhenFree();
     EXPECT_TRUE(written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 2);
 }
