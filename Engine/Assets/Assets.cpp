@@ -1,8 +1,64 @@
 #include "Engine/Assets/Assets.h"
 
+#include "Engine/Core/Time.h"
+
 #include <fmt/core.h>
 
+#include <future>
+#include <set>
+
 namespace Engine {
+namespace {
+
+using ReadFiles = std::map<std::filesystem::path, JsonNode>;
+/// The assets kept in JSON that are not loaded, by key.
+using Unread = std::multimap<std::string, AssetEntry, std::less<>>;
+
+bool IsJson(AssetKind kind) {
+    return kind != AssetKind::Sound && kind != AssetKind::Font;
+}
+
+/// Every text in the document, and what stands before the first slash in it: a sprite is named by its atlas.
+void CollectNames(const JsonNode& node, std::set<std::string, std::less<>>& names) {
+    if (node.IsString()) {
+        const std::string& text = node.String();
+        names.insert(text);
+        if (const auto slash = text.find('/'); slash != std::string::npos) names.insert(text.substr(0, slash));
+    } else if (node.IsArray()) {
+        for (const JsonNode& element : node.Elements()) CollectNames(element, names);
+    } else if (node.IsObject()) {
+        for (const JsonNode& member : node.Members()) CollectNames(member, names);
+    }
+}
+
+/// Runs on a thread of its own, and touches nothing but the files and its arguments. A file that cannot be read is
+/// left to the load, which reports it.
+ReadFiles ReadWithNamed(AssetEntry first, Unread unread) {
+    ReadFiles files;
+    std::vector<AssetEntry> pending{std::move(first)};
+    while (!pending.empty()) {
+        const AssetEntry entry = std::move(pending.back());
+        pending.pop_back();
+        if (files.contains(entry.Path())) continue;
+        std::optional<JsonNode> file;
+        try {
+            file = JsonNode::Parse(entry.ReadBytes(), entry.files.front());
+        } catch (const ContentError&) {
+            continue;
+        }
+        std::set<std::string, std::less<>> names;
+        CollectNames(*file, names);
+        for (const std::string& name : names) {
+            const auto [from, to] = unread.equal_range(name);
+            for (auto named = from; named != to; ++named) pending.push_back(named->second);
+            unread.erase(from, to);
+        }
+        files.emplace(entry.Path(), *std::move(file));
+    }
+    return files;
+}
+
+} // namespace
 
 Assets::Assets(const std::filesystem::path& contentFolder) {
     Catalog catalog = Catalog::Read(contentFolder);
@@ -12,6 +68,37 @@ Assets::Assets(const std::filesystem::path& contentFolder) {
 
 void Assets::Release(std::string_view key) {
     std::erase_if(Get().loaded, [key](const auto& asset) { return std::get<std::string>(asset.first) == key; });
+}
+
+Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
+    Assets& assets = Get();
+    assets.readAhead.clear();
+    if (!IsJson(kind) || !Contains(kind, key) || IsLoaded(kind, key)) {
+        co_await NextFrame();
+        co_return;
+    }
+
+    std::set<std::pair<AssetKind, std::string>> isLoaded;
+    for (const auto& [name, asset] : assets.loaded)
+        isLoaded.emplace(std::get<AssetKind>(name), std::get<std::string>(name));
+    Unread unread;
+    for (const auto& [name, entry] : assets.entries)
+        if (IsJson(entry.kind) && !isLoaded.contains(name)) unread.emplace(entry.key, entry);
+
+    // It always takes the one frame, so that what the game does never depends on how fast the thread is. Only a read
+    // that takes longer than a frame holds the main thread, for the rest of it.
+    auto reading = std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread));
+    co_await NextFrame();
+    Get().readAhead = reading.get();
+    Get().readAheadFrame = Time::FrameCount();
+}
+
+std::optional<JsonNode> Assets::TakeReadAhead(const std::filesystem::path& file) {
+    if (!Exists() || Get().readAhead.empty()) return std::nullopt;
+    // Files read for an earlier frame may have changed since.
+    if (!Time::Exists() || Time::FrameCount() != Get().readAheadFrame) Get().readAhead.clear();
+    auto found = Get().readAhead.extract(file);
+    return found ? std::optional(std::move(found.mapped())) : std::nullopt;
 }
 
 bool Assets::Contains(AssetKind kind, std::string_view key) {

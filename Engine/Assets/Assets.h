@@ -37,12 +37,18 @@ public:
         return Contains(KindOf<T>(), key) ? Load<T>(key) : nullptr;
     }
 
-    /// Loads in the next frame.
+    /// Loads in the next frame, with its files and those of the assets that it names read on another thread meanwhile.
     template <class T>
     static Task<Asset<T>> LoadAsync(std::string key) {
-        co_await NextFrame();
+        co_await ReadAhead(KindOf<T>(), key);
         co_return Load<T>(key);
     }
+
+    /// Reads and parses, on another thread, the asset's main file and those of the assets that its texts name which
+    /// are not loaded yet. Completes in the next frame, and loads in that frame find the files read.
+    static Task<> ReadAhead(AssetKind kind, std::string key);
+    /// What ReadAhead read of this file, once, in the frame in which it completed. Empty otherwise.
+    static std::optional<JsonNode> TakeReadAhead(const std::filesystem::path& file);
 
     /// The asset of this name, and those in a folder of this name.
     template <class T>
@@ -94,6 +100,8 @@ private:
     std::map<std::pair<AssetKind, std::string>, AssetEntry> entries;
     /// Null while an asset is being read.
     std::map<std::tuple<std::string, AssetKind, std::type_index>, std::shared_ptr<void>> loaded;
+    std::map<std::filesystem::path, JsonNode> readAhead;
+    std::int64_t readAheadFrame = -1;
 };
 
 /// Runs a load on behalf of a field, so that an error names that field as well.

@@ -1,5 +1,6 @@
 #include "Engine/Assets/Catalog.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/Codec.h"
 #include "Engine/Storage/Files.h"
 
@@ -39,6 +40,7 @@ std::string AssetEntry::ReadBytes() const {
 }
 
 JsonNode AssetEntry::ReadJson() const {
+    if (auto readAhead = Assets::TakeReadAhead(Path())) return *std::move(readAhead);
     return JsonNode::Parse(ReadBytes(), files.front());
 }
 

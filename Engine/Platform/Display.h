@@ -58,6 +58,9 @@ public:
     virtual Bitmap ReadPixels() = 0;
     /// It may wait for the next refresh.
     virtual void Present() = 0;
+    /// Whether a picture that was presented is still being drawn. Until it is done, changing a texture that it uses
+    /// would wait for it.
+    virtual bool IsBusy() { return false; }
 
     virtual std::optional<DisplayEvent> NextEvent() = 0;
 };

@@ -43,8 +43,10 @@ void Renderer::Present() {
     constexpr std::chrono::milliseconds Patience{6};
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     for (const Batch& batch : painter.Batches()) {
-        if (!batch.texture || batch.texture->OnDisplay()) continue;
-        if (std::chrono::steady_clock::now() > deadline || !batch.texture->AwaitFile(deadline)) return;
+        if (!batch.texture || batch.texture->IsUpToDate()) continue;
+        // A change to a texture that the last picture uses would wait until that picture is drawn.
+        if (display->IsBusy() || std::chrono::steady_clock::now() > deadline || !batch.texture->AwaitFile(deadline))
+            return;
         batch.texture->Load(*display);
     }
     Submit();

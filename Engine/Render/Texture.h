@@ -26,6 +26,8 @@ public:
     void Load(Display& display);
     void Unload();
 
+    /// Whether Load has nothing left to do.
+    bool IsUpToDate() const { return (loaded || broken) && unwritten.empty(); }
     /// Null unless it has been loaded.
     const DisplayTexture* OnDisplay() const { return loaded.get(); }
 

@@ -16,7 +16,7 @@ Task<> DestroyInNextFrame(Ref<SceneObject> object) {
 } // namespace
 
 Task<Ref<Scene>> Scene::Load(std::string key, LoadMode mode, bool activate) {
-    co_await NextFrame();
+    co_await Assets::ReadAhead(AssetKind::Scene, key);
     co_return activate ? Open(key, mode) : Read(key, mode);
 }
 

@@ -35,6 +35,27 @@ TEST_F(KeyedAssets, AreLoadedOnceAndOnlyByTheirKeys) {
     EXPECT_THROWS_SAYING(Await(Assets::LoadAsync<Prices>("../installed/catalog")), "There is no Data");
 }
 
+struct Order {
+    static void Describe(TypeBuilder<Order>& type) { type.Field("item", &Order::item); }
+    std::string item;
+};
+
+TEST_F(KeyedAssets, AreReadAheadWithTheAssetsTheyNameForTheFrameInWhichThatEnds) {
+    AddAsset(AssetKind::Data, "Order", R"({"item": "Prices"})");
+    Await(Assets::ReadAhead(AssetKind::Data, "Order"));
+    AddAsset(AssetKind::Data, "Order", R"({"item": "Changed"})");
+    folders.Write("installed/Tables/Prices.json", R"({"cat": 7})");
+    EXPECT_EQ(Assets::Load<Order>("Order")->item, "Prices");
+    EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 5);
+
+    AddAsset(AssetKind::Data, "Order", R"({"item": "Prices"})");
+    Assets::Release("Prices");
+    Await(Assets::ReadAhead(AssetKind::Data, "Order"));
+    folders.Write("installed/Tables/Prices.json", R"({"cat": 8})");
+    runtime->Frame(0.1);
+    EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 8);
+}
+
 TEST_F(KeyedAssets, ChangeOverOnceDownloadedAndAreNotDownloadedTwice) {
     folders.Write("newer/catalog.json", CatalogOf("2", "Prices.json"));
     folders.Write("newer/Prices.json", R"({"cat": 6})");

@@ -1,3 +1,4 @@
+#include "Engine/Platform/Sdl/SdlDisplay.h"
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Texture.h"
@@ -96,6 +97,83 @@ TEST_F(Painting, TexturesAreLoadedWhileInUseAndASmallScreenTakesTheHalfPage) {
         Renderer::Get().Present();
     }
     EXPECT_TRUE(sprite->texture->OnDisplay());
+}
+
+/// The offscreen display, as though it were still drawing the last picture for as long as the test says.
+class SlowDisplay final : public Display {
+public:
+    explicit SlowDisplay(std::unique_ptr<Display> inner) : inner(std::move(inner)) {}
+
+    IVec2 Size() const override { return inner->Size(); }
+    int RefreshRate() const override { return inner->RefreshRate(); }
+    std::unique_ptr<DisplayTexture> CreateTexture(IVec2 size) override { return inner->CreateTexture(size); }
+    void Clear(Color color) override { inner->Clear(color); }
+    void Draw(const DisplayTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
+        inner->Draw(texture, vertices, indices);
+    }
+    Bitmap ReadPixels() override { return inner->ReadPixels(); }
+    void Present() override {
+        ++presented;
+        inner->Present();
+    }
+    bool IsBusy() override { return busy; }
+    std::optional<DisplayEvent> NextEvent() override { return inner->NextEvent(); }
+
+    bool busy = false;
+    int presented = 0;
+
+private:
+    std::unique_ptr<Display> inner;
+};
+
+struct PaintingOnASlowDisplay : Painting {
+    void Configure(RuntimeOptions& options) override {
+        display = std::make_unique<SlowDisplay>(OpenOffscreen(screenSize));
+        PictureTest::Configure(options);
+    }
+
+    SlowDisplay& Slow() { return static_cast<SlowDisplay&>(*display); }
+};
+
+TEST_F(PaintingOnASlowDisplay, TexturesChangeOnlyOnceTheLastPictureIsDrawnWhichStaysUpUntilThen) {
+    const auto sprite = Sprite::Load("A/White");
+    const auto written = std::make_shared<Texture>(IVec2(8));
+    const Sprite letter{.size = {8, 8}, .pixelsPerUnit = 8, .texture = written, .area = {{0, 0}, {8, 8}}};
+    const auto present = [&] {
+        Painter& painter = Begin();
+        painter.Draw(*sprite, {{0, 0}, {10, 10}}, {});
+        painter.Draw(letter, {{20, 0}, {30, 10}}, {});
+        Renderer::Get().Present();
+    };
+
+    Slow().busy = true;
+    written->Write({0, 0}, Bitmap({8, 8}, White));
+    present();
+    ASSERT_TRUE(sprite->texture->AwaitFile(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    present();
+    EXPECT_FALSE(sprite->texture->OnDisplay());
+    EXPECT_FALSE(written->OnDisplay());
+    EXPECT_EQ(Slow().presented, 0);
+
+    // Loading gives way to the next frame once a few milliseconds have gone, so it may take more than one.
+    const auto presentWhenFree = [&] {
+        Slow().busy = false;
+        for (int frame = 0; frame < 100 && !(sprite->texture->IsUpToDate() && written->IsUpToDate()); ++frame)
+            present();
+    };
+    presentWhenFree();
+    EXPECT_TRUE(sprite->texture->IsUpToDate() && written->IsUpToDate());
+    EXPECT_EQ(Slow().presented, 1);
+
+    // A letter added to a page on the display waits too, and the picture with it.
+    Slow().busy = true;
+    written->Write({0, 0}, Bitmap({4, 4}, Red));
+    present();
+    EXPECT_FALSE(written->IsUpToDate());
+    EXPECT_EQ(Slow().presented, 1);
+    presentWhenFree();
+    EXPECT_TRUE(written->IsUpToDate());
+    EXPECT_EQ(Slow().presented, 2);
 }
 
 TEST_F(Painting, BadArtIsNamedOnceAndLeftOut) {

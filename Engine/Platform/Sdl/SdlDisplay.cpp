@@ -3,6 +3,7 @@
 #include "Engine/Platform/Sdl/Handle.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -67,6 +68,49 @@ IVec2 FitToDesktop(IVec2 size) {
     return glm::max(glm::round(Vec2(size) * std::min({room.x, room.y, 1.f})), 1.f);
 }
 
+/// Tells when the drawing that has been handed to the graphics driver is done, where the driver can say so.
+class DrawingFence {
+public:
+    DrawingFence() {
+        if (!SDL_GL_GetCurrentContext() || SDL_GL_ExtensionSupported("GL_ARB_sync") == SDL_FALSE) return;
+        create = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        poll = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        remove = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+        if (!create || !poll || !remove || !flush) create = nullptr;
+    }
+    DrawingFence(const DrawingFence&) = delete;
+    DrawingFence& operator=(const DrawingFence&) = delete;
+    ~DrawingFence() { Clear(); }
+
+    /// After the last drawing command.
+    void Set() {
+        if (!create) return;
+        Clear();
+        fence = create(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        flush();
+    }
+
+    bool IsPassed() {
+        if (fence && poll(fence, 0, 0) != GL_TIMEOUT_EXPIRED) Clear();
+        return !fence;
+    }
+
+private:
+    using Flush = void(APIENTRY*)();
+
+    void Clear() {
+        if (fence) remove(fence);
+        fence = nullptr;
+    }
+
+    PFNGLFENCESYNCPROC create = nullptr;
+    PFNGLCLIENTWAITSYNCPROC poll = nullptr;
+    PFNGLDELETESYNCPROC remove = nullptr;
+    Flush flush = nullptr;
+    GLsync fence = nullptr;
+};
+
 struct SdlTexture final : DisplayTexture {
     SdlTexture(SDL_Renderer* renderer, IVec2 size)
         : texture(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
@@ -98,6 +142,8 @@ public:
         // Should the desktop resize the window after all, the picture and the pointer are scaled to fit.
         SDL_RenderSetLogicalSize(renderer.get(), size.x, size.y);
         SDL_StopTextInput();
+        // Made once the renderer's context is current, and gone before it.
+        fence = std::make_unique<DrawingFence>();
     }
 
     IVec2 Size() const override { return size; }
@@ -133,7 +179,12 @@ public:
         return bitmap;
     }
 
-    void Present() override { SDL_RenderPresent(renderer.get()); }
+    void Present() override {
+        SDL_RenderPresent(renderer.get());
+        fence->Set();
+    }
+
+    bool IsBusy() override { return !fence->IsPassed(); }
 
     std::optional<DisplayEvent> NextEvent() override {
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -173,6 +224,7 @@ private:
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::unique_ptr<DrawingFence> fence;
     IVec2 size{0};
 };
 
