@@ -76,6 +76,7 @@ void GlyphCache::BeginPicture() {
     picturesSinceClearing = std::min(picturesSinceClearing + 1, Patience);
     if (pageCount <= (picturesSinceClearing < Patience ? MostPages - 1 : 1)) return;
     glyphs.clear();
+    ++generation;
     page.reset();
     pageCount = picturesSinceClearing = 0;
 }

@@ -27,8 +27,10 @@ public:
     const std::vector<std::string>& InlineSprites();
 
     /// `size` and `outline` are in pixels, and `shift` is in the font's subpixels. With an outline, the glyph is the
-    /// letter's silhouette grown by that much. It is valid until the next picture begins.
+    /// letter's silhouette grown by that much. It is valid for as long as the generation stays the same.
     const Glyph& Get(char32_t letter, int size, int shift, float outline);
+    /// Changes whenever the glyphs are thrown away, at the beginning of a picture.
+    std::uint64_t Generation() const { return generation; }
 
     void BeginPicture();
     /// How many glyphs have been made since the launch.
@@ -54,6 +56,7 @@ private:
     std::vector<Shelf> shelves;
     int picturesSinceClearing = 0;
     int rasterisedCount = 0;
+    std::uint64_t generation = 0;
 };
 
 } // namespace Engine

@@ -195,11 +195,15 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
 }
 
 Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
-    // A shape may be drawn before its turn, as long as it overtakes nothing that it overlaps.
+    // A shape may be drawn before its turn, as long as it overtakes nothing that it overlaps. It joins the earliest
+    // batch that it can: then what is drawn over it later can join an early batch too, as the icons of a grid of cards
+    // do, each between its card and its badges.
+    Batch* earliest = nullptr;
     for (std::size_t i = batchCount; i-- > 0;) {
-        if (batches[i].texture == texture) return batches[i];
+        if (batches[i].texture == texture) earliest = &batches[i];
         if (batches[i].Overlaps(bounds)) break;
     }
+    if (earliest) return *earliest;
     if (batchCount == batches.size()) batches.emplace_back();
     batches[batchCount].Reset(texture);
     return batches[batchCount++];

@@ -44,8 +44,9 @@ float GlyphScaleInMotion(float glyphScale, float scale, float size) {
 /// Draws the letters of a block, in coordinates that are the pixels of its glyphs.
 struct LetterPainter {
     /// `outline` and `drop` are in fractions of each letter's size.
-    void Draw(float outline, float drop, auto colorOf) const {
-        for (const TextBlock::Letter& letter : block.letters) {
+    void Draw(float outline, float drop, std::vector<const Glyph*>& known, auto colorOf) const {
+        for (std::size_t i = 0; i < block.letters.size(); ++i) {
+            const TextBlock::Letter& letter = block.letters[i];
             const float size = letter.size * glyphScale;
             if (!(size >= 1)) continue;
             const int madeSize = static_cast<int>(std::lround(std::min<float>(size, GlyphCache::LargestSize)));
@@ -56,8 +57,11 @@ struct LetterPainter {
             const Vec2 pen{std::floor(x), std::round(letter.pen.y * glyphScale) - std::round(drop * size)};
             if (!painter.CanShow({pen - size, pen + 2 * size})) continue;
 
-            const int shift = static_cast<int>((x - pen.x) * Font::Subpixels);
-            const Glyph& glyph = glyphs.Get(letter.letter, madeSize, shift, outline * size / stretch);
+            if (!known[i]) {
+                const int shift = static_cast<int>((x - pen.x) * Font::Subpixels);
+                known[i] = &glyphs.Get(letter.letter, madeSize, shift, outline * size / stretch);
+            }
+            const Glyph& glyph = *known[i];
             if (glyph.sprite.texture)
                 painter.Draw(glyph.sprite, {pen + glyph.area.min * stretch, pen + glyph.area.max * stretch},
                              colorOf(letter));
@@ -110,21 +114,34 @@ void TextLayout::Draw(Painter& painter, std::string_view text, const TextStyle& 
     painter.SetTransform(!isMoving && IsUpright(toScreen) ? glm::translate(Mat4(1), Vec3(glm::round(origin), 0))
                                                           : glm::scale(toScreen, Vec3(1 / glyphScale)));
 
-    const LetterPainter letters{painter, Renderer::Get().Glyphs(), block, glyphScale};
+    GlyphCache& cache = Renderer::Get().Glyphs();
+    glyphs.Prepare(block.letters.size(), glyphScale, cache.Generation());
+    auto& [shadowGlyphs, outlineGlyphs, letterGlyphs] = glyphs.passes;
+    const LetterPainter letters{painter, cache, block, glyphScale};
     const auto dark = [&](const TextBlock::Letter&) { return style.outlineColor.Faded(opacity); };
     const Color plain{style.color.r, style.color.g, style.color.b};
-    if (style.shadow != 0) letters.Draw(style.outline / style.size, style.shadow / style.size, dark);
-    if (style.outline > 0) letters.Draw(style.outline / style.size, 0, dark);
-    letters.Draw(0, 0, [&](const TextBlock::Letter& letter) { return letter.color.value_or(plain).Faded(opacity); });
+    if (style.shadow != 0) letters.Draw(style.outline / style.size, style.shadow / style.size, shadowGlyphs, dark);
+    if (style.outline > 0) letters.Draw(style.outline / style.size, 0, outlineGlyphs, dark);
+    letters.Draw(0, 0, letterGlyphs,
+                 [&](const TextBlock::Letter& letter) { return letter.color.value_or(plain).Faded(opacity); });
     for (const auto& [sprite, area] : block.pictures)
         painter.Draw(*sprite, {area.min * glyphScale, area.max * glyphScale}, Color().Faded(opacity));
     painter.SetTransform(outer);
 }
 
 const TextBlock& TextLayout::Fitted(std::string_view text, const TextStyle& style, Vec2 room) {
-    if (!fitted || !fitted->IsFor(text, style, room))
+    if (!fitted || !fitted->IsFor(text, style, room)) {
         fitted = {std::string(text), style, room, TypesetterFor(text, style).Set(room)};
+        glyphs = {};
+    }
     return fitted->block;
+}
+
+void TextLayout::Glyphs::Prepare(std::size_t letterCount, float newScale, std::uint64_t newGeneration) {
+    if (glyphScale == newScale && generation == newGeneration && passes[0].size() == letterCount) return;
+    glyphScale = newScale;
+    generation = newGeneration;
+    for (auto& pass : passes) pass.assign(letterCount, nullptr);
 }
 
 } // namespace Engine

@@ -2,12 +2,14 @@
 
 #include "Engine/Render/Typesetter.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
 namespace Engine {
 
 class Painter;
+struct Glyph;
 
 /// Sets rich text in a box, and keeps the result until the text, the style or the box changes.
 class TextLayout {
@@ -41,11 +43,22 @@ private:
         float glyphScale = 0;
     };
 
+    /// The glyphs of the fitted block's letters, found as they are first drawn, for each way of drawing them: shadow,
+    /// outline and letter. They hold while the block, the glyphs' scale and the cache's generation do.
+    struct Glyphs {
+        void Prepare(std::size_t letterCount, float newScale, std::uint64_t newGeneration);
+
+        float glyphScale = 0;
+        std::uint64_t generation = 0;
+        std::array<std::vector<const Glyph*>, 3> passes;
+    };
+
     const TextBlock& Fitted(std::string_view text, const TextStyle& style, Vec2 room);
 
     std::optional<Setting> measured;
     std::optional<Setting> fitted;
     Showing shown;
+    Glyphs glyphs;
 };
 
 } // namespace Engine

@@ -65,6 +65,19 @@ TEST_F(Painting, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_THAT(PixelsAt({{100, 175}, {20, 175}, {40, 175}}), ElementsAre(Red, Green, Blue));
 }
 
+TEST_F(Painting, CardsOfAGridShareTheirBatchesThoughEachHasABadgeOverItsIcon) {
+    const auto panel = Sprite::Load("A/White"), icon = Sprite::Load("B/White");
+    Painter& painter = Begin();
+    for (int column = 0; column < 4; ++column) {
+        const float left = static_cast<float>(column) * 50;
+        painter.Draw(*panel, Rect::FromSize({left, 0}, {40, 40}), {1, 0, 0});
+        painter.Draw(*icon, Rect::FromSize({left + 5, 5}, {30, 30}), {0, 1, 0});
+        painter.Draw(*panel, Rect::FromSize({left + 20, 20}, {10, 10}), {0, 0, 1});
+    }
+    EXPECT_EQ(Renderer::Batches().size(), 3);
+    EXPECT_THAT(PixelsAt({{152, 38}, {158, 8}, {175, 25}}), ElementsAre(Red, Green, Blue));
+}
+
 TEST_F(Painting, WhatCannotBeSeenIsDropped) {
     const auto sprite = Sprite::Load("A/White");
     Painter& painter = Begin();

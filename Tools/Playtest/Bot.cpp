@@ -38,7 +38,8 @@ constexpr float CentreMargin = 0.8f;
 
 Bot::Outcome Bot::Play(int blocks, double jitter) {
     this->jitter = jitter;
-    if (!phone.RunUntil([] { return Look().playing; }, StartTime)) throw std::runtime_error("no round is being played");
+    if (!phone.RunUntil([this] { return Look().playing; }, StartTime))
+        throw std::runtime_error("no round is being played");
 
     Sighting now = Look();
     const int start = now.landed;
@@ -98,8 +99,10 @@ Bot::Outcome Bot::Play(int blocks, double jitter) {
 Sighting Bot::Look() {
     using namespace Borvane;
     Sighting seen;
-    const Ref<LevelManager> level = World::FindAny<LevelManager>(Include::Inactive);
-    const Ref<TofuManager> tower = World::FindAny<TofuManager>(Include::Inactive);
+    // Searching the world between every two frames would leave the game's own data cold in the caches, and the more
+    // blocks the tower has, the colder: so the managers are found once, and again only once they are gone.
+    if (!level) level = World::FindAny<LevelManager>(Include::Inactive);
+    if (!tower) tower = World::FindAny<TofuManager>(Include::Inactive);
     if (!level || !tower || !level->Cat()) return seen;
 
     const PlayerController& cat = *level->Cat();

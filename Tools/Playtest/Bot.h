@@ -1,9 +1,15 @@
 #pragma once
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Ref.h"
 
 #include <optional>
 #include <vector>
+
+namespace Borvane {
+class LevelManager;
+class TofuManager;
+} // namespace Borvane
 
 namespace Playtest {
 
@@ -46,7 +52,7 @@ public:
     Outcome Play(int blocks, double jitter);
 
 private:
-    static Sighting Look();
+    Sighting Look();
     /// The frame, counted from now, in which to let go, or nothing if no tap lands on the block yet.
     std::optional<int> Plan(const Sighting& now) const;
     void Tap(const Sighting& now);
@@ -54,6 +60,8 @@ private:
     double Gaussian();
 
     Phone& phone;
+    Engine::Ref<Borvane::LevelManager> level;
+    Engine::Ref<Borvane::TofuManager> tower;
     double jitter = 0;
     Engine::RandomStream random;
 
