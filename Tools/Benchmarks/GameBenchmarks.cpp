@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 // The game as a player meets it, on a simulated phone at 1080x1920. Each figure is a counter, in milliseconds or MiB,
 // and each ratio is taken between figures of the same run. Except where a benchmark starts one on loopback, the
@@ -56,6 +57,8 @@ BENCHMARK(FramesOfARound)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Draws what the last frame drew, straight through the display, as a bare SDL program would.
 double Replay(Display& display) {
+    // As the game's frame does, it starts once the last picture has been drawn.
+    while (display.IsBusy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     const auto start = std::chrono::steady_clock::now();
     display.Clear({0, 0, 0});
     for (const Batch& batch : Renderer::Batches())

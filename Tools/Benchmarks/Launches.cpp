@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +21,20 @@ constexpr int Width = 1080, Height = 1920;
 void ReportFirstFrame() {
     const char done = 1;
     if (write(STDOUT_FILENO, &done, 1) != 1) std::_Exit(1);
+}
+
+/// The most memory that the process has had in use, in KiB, after the first frame's byte. Only the process can say:
+/// the figure that waiting for it gives starts from what the benchmarks had in use when they started it.
+void ReportPeak() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) {
+            const std::string kibibytes = std::to_string(std::stol(line.substr(6)));
+            if (write(STDOUT_FILENO, kibibytes.data(), kibibytes.size()) != static_cast<ssize_t>(kibibytes.size()))
+                std::_Exit(1);
+            return;
+        }
+    std::_Exit(1);
 }
 
 void RunBare() {
@@ -70,6 +84,7 @@ void RunGame() {
 void RunLaunch(std::string_view name) {
     try {
         name == GameLaunch ? RunGame() : RunBare();
+        ReportPeak();
     } catch (const std::exception&) {
         std::_Exit(1);
     }
@@ -95,14 +110,15 @@ LaunchFigures MeasureLaunch(std::string_view name) {
     char done = 0;
     if (read(pipeEnds[0], &done, 1) == 1)
         figures.firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string peak;
+    for (char byte; read(pipeEnds[0], &byte, 1) == 1;) peak += byte;
     close(pipeEnds[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || figures.firstFrameSeconds == 0)
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || figures.firstFrameSeconds == 0 || peak.empty())
         throw std::runtime_error("The launch " + argument + " failed");
     constexpr double KiBInMiB = 1024;
-    figures.peakMiB = static_cast<double>(usage.ru_maxrss) / KiBInMiB;
+    figures.peakMiB = std::stod(peak) / KiBInMiB;
     return figures;
 }
 

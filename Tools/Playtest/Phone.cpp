@@ -10,6 +10,7 @@
 #include "Services/Local/DirectBackend.h"
 
 #include <chrono>
+#include <thread>
 
 namespace Playtest {
 
@@ -84,6 +85,10 @@ void Phone::Step() {
     // A real server needs real time, or its answers would all come too late.
     if (network->IsReal() && Http::InFlight() > 0) SystemClock().Sleep(frameTime);
     clock.Sleep(frameTime);
+    // A device that shows a picture every frame time gives the display that long to draw the last one; without the
+    // wait, frames would come faster than any picture could be drawn, and be left undrawn.
+    if (drawn)
+        while (display->IsBusy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     const auto start = std::chrono::steady_clock::now();
     if (drawn)
         runtime->Frame(frameTime);
