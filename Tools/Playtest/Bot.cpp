@@ -179,9 +179,7 @@ std::optional<int> Bot::Plan(const Sighting& now) const {
 
 void Bot::Tap(const Sighting& now) {
     // The middle of the stage, where the HUD has no control.
-    const Vec2 point = Vec2(Screen::Size()) * Vec2(0.5f, 0.55f);
-    phone.Touch({PointerEvent::Kind::Press, point});
-    phone.Touch({PointerEvent::Kind::Release, point});
+    phone.Tap(Vec2(Screen::Size()) * Vec2(0.5f, 0.55f));
     releaseIn.reset();
     recordingJump = true;
     recording.clear();

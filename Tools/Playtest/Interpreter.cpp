@@ -18,12 +18,10 @@
 namespace Playtest {
 
 using namespace Engine;
-using Kind = PointerEvent::Kind;
 
 namespace {
 
 constexpr double DefaultPatience = 60;
-constexpr double DragTime = 0.25;
 /// How long a tap waits for a control that is still sliding or springing into place.
 constexpr double SettlingTime = 1;
 
@@ -159,17 +157,12 @@ void Interpreter::Gone(Words& words, Json& answer) {
 }
 
 void Interpreter::Tap(Words& words, Json&) {
-    const Vec2 point = words.AtNumber() ? words.Point() : AimAt(words.Word());
-    phone.Touch({Kind::Press, point});
-    phone.Touch({Kind::Release, point});
+    phone.Tap(words.AtNumber() ? words.Point() : AimAt(words.Word()));
 }
 
 void Interpreter::Drag(Words& words, Json&) {
     const Vec2 from = words.Point(), to = words.Point();
-    const int steps = static_cast<int>(std::ceil(DragTime / phone.FrameTime()));
-    phone.Touch({Kind::Press, from});
-    for (int step = 1; step <= steps; ++step) phone.Touch({Kind::Move, glm::mix(from, to, 1.f * step / steps)});
-    phone.Touch({Kind::Release, to});
+    phone.Drag(from, to);
 }
 
 void Interpreter::Text(Words& words, Json& answer) {

@@ -10,6 +10,7 @@
 #include "Services/Local/DirectBackend.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace Playtest {
@@ -113,6 +114,19 @@ bool Phone::RunUntil(const std::function<bool()>& condition, double seconds) {
 void Phone::Touch(const PointerEvent& event) {
     Input::Get().Post(event);
     Step();
+}
+
+void Phone::Tap(Vec2 point) {
+    Touch({PointerEvent::Kind::Press, point});
+    Touch({PointerEvent::Kind::Release, point});
+}
+
+void Phone::Drag(Vec2 from, Vec2 to) {
+    constexpr double DragTime = 0.25;
+    const int steps = static_cast<int>(std::ceil(DragTime / frameTime));
+    Touch({PointerEvent::Kind::Press, from});
+    for (int step = 1; step <= steps; ++step) Touch({PointerEvent::Kind::Move, glm::mix(from, to, 1.f * step / steps)});
+    Touch({PointerEvent::Kind::Release, to});
 }
 
 void Phone::SetFocus(bool hasFocus) {

@@ -44,6 +44,10 @@ public:
 
     /// Takes one frame.
     void Touch(const Engine::PointerEvent& event);
+    /// A press and a release, a frame each.
+    void Tap(Engine::Vec2 point);
+    /// A press, a quarter of a second of moves, and a release.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void SetFocus(bool hasFocus);
     void SetOnline(bool online);
     /// Makes the local back-end misbehave. False for a real one, which is out of reach.

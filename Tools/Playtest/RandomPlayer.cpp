@@ -17,7 +17,6 @@ using Kind = PointerEvent::Kind;
 
 namespace {
 
-constexpr double DragTime = 0.25;
 /// The most that an answer is held back, and how long after the faults end the last of those comes.
 constexpr float MostLatency = 40;
 constexpr double SettlingTime = MostLatency + 5;
@@ -116,9 +115,7 @@ double RandomPlayer::GoHome(double patience) {
         for (const std::string_view name : WaysOut) {
             for (const Ref<SceneObject>& way : FindShown(name)) {
                 if (TapObstacle(*way)) continue;
-                const Vec2 point = VisibleArea(*way)->Center();
-                phone.Touch({Kind::Press, point});
-                phone.Touch({Kind::Release, point});
+                phone.Tap(VisibleArea(*way)->Center());
                 tapped = true;
                 break;
             }
@@ -156,10 +153,7 @@ void RandomPlayer::Drag() {
     const Vec2 size = Screen::Size();
     const Vec2 from{random.Range(0, size.x), random.Range(0, size.y)},
         to{random.Range(0, size.x), random.Range(0, size.y)};
-    const int steps = static_cast<int>(std::ceil(DragTime / phone.FrameTime()));
-    phone.Touch({Kind::Press, from});
-    for (int step = 1; step <= steps; ++step) phone.Touch({Kind::Move, glm::mix(from, to, 1.f * step / steps)});
-    phone.Touch({Kind::Release, to});
+    phone.Drag(from, to);
 }
 
 void RandomPlayer::Fault() {
