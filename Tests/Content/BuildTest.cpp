@@ -78,6 +78,24 @@ TEST_F(ContentBuild, ViewsAreCutFromTheirSheet) {
     EXPECT_EQ(PixelOf("Icons", "Cat", 3, 3), Red);
 }
 
+TEST_F(ContentBuild, AtlasCanGiveEachDrawingPagesOfItsOwn) {
+    Write("Art/Atlases.json", R"({"Cats": {"pagePerDrawing": true}})");
+    Write("Art/Cats/Mochi.svg",
+          Svg(std::string("<view id='Head' viewBox='0 0 4 8'/><view id='Tail' viewBox='4 0 4 8'/>") + RedBesideBlue));
+    Write("Art/Cats/Biscuit.svg", Svg(RedBesideBlue));
+    Write("Art/UI/Panel.svg", Svg(""));
+    Write("Art/UI/Button.svg", Svg(""));
+    Build();
+
+    const nlohmann::json cats = Json("Art/Cats.json");
+    ASSERT_EQ(cats.at("pages").size(), 2);
+    EXPECT_EQ(cats.at("sprites").at("Biscuit").at("page"), 0);
+    EXPECT_EQ(cats.at("sprites").at("Mochi.Head").at("page"), 1);
+    EXPECT_EQ(cats.at("sprites").at("Mochi.Tail").at("page"), 1);
+    EXPECT_EQ(PixelOf("Cats", "Mochi.Tail", 0, 0), Blue);
+    EXPECT_EQ(Json("Art/UI.json").at("pages").size(), 1);
+}
+
 TEST_F(ContentBuild, PaddingExtendsTheEdgeOrRepeatsATile) {
     Write("Art/UI/Plain.svg", Svg(RedBesideBlue));
     Write("Art/UI/Tile.svg", Svg(RedBesideBlue, "data-tile='true'"));
@@ -180,6 +198,8 @@ TEST_F(ContentBuild, FaultIsReportedWithItsFileAndLeavesTheContentAlone) {
         {tune, tuneHead + "CDEF|GAB|cdef|\n", "Bar 1 has 3"},
         {tune, tuneHead + "V:1\nCDEF|GABc|\nV:2\nC4|\n", "quarter notes long"},
         {tune, tuneHead + "CDEF|\nQ:1/4=90\nGABc|\n", "one tempo"},
+        {"Art/Atlases.json", R"({"Ghosts": {"pagePerDrawing": true}})", "there is no atlas Ghosts"},
+        {"Art/Atlases.json", R"({"UI": {"pagesPerDrawing": true}})", "UI has no setting pagesPerDrawing"},
     };
     Write("Tables/Prices.json", "{}");
     Write("Art/UI/Panel.svg", Svg(""));

@@ -18,12 +18,26 @@ std::array<int, 4> Numbers(Rect rect) {
 
 } // namespace
 
-Atlas::Atlas(std::string atlasName, std::vector<Sprite> members)
+Atlas::Atlas(std::string atlasName, std::vector<Sprite> members, bool pagePerDrawing)
     : name(std::move(atlasName)), sprites(std::move(members)) {
     std::ranges::sort(sprites, {}, &Sprite::name);
-    std::vector<Size> sizes;
-    for (const Sprite& sprite : sprites) sizes.push_back({sprite.area.width, sprite.area.height});
-    pages = Pack(sizes);
+    // The groups keep the order of their first sprites, so that the pages' numbers do not follow the cache's paths.
+    std::vector<std::vector<std::size_t>> groups;
+    std::map<Path, std::size_t> groupOfRaster;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        const auto [group, isNew] =
+            groupOfRaster.try_emplace(pagePerDrawing ? sprites[index].raster : Path(), groups.size());
+        if (isNew) groups.emplace_back();
+        groups[group->second].push_back(index);
+    }
+    for (const std::vector<std::size_t>& group : groups) {
+        std::vector<Size> sizes;
+        for (const std::size_t index : group) sizes.push_back({sprites[index].area.width, sprites[index].area.height});
+        for (Page& page : Pack(sizes)) {
+            for (Cell& cell : page.cells) cell.index = group[cell.index];
+            pages.push_back(std::move(page));
+        }
+    }
 }
 
 std::string Atlas::Description() const {

@@ -16,7 +16,9 @@ class Cache;
 /// Sprites laid out on pages. The layout needs only their sizes; no pixel is touched until a page is built.
 class Atlas {
 public:
-    Atlas(std::string name, std::vector<Sprite> sprites);
+    /// With `pagePerDrawing`, the sprites of each drawing have pages of their own, so that showing one drawing of
+    /// many reads only its own pixels.
+    Atlas(std::string name, std::vector<Sprite> sprites, bool pagePerDrawing = false);
 
     const std::string& Name() const { return name; }
     std::size_t PageCount() const { return pages.size(); }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace Content {
@@ -22,6 +23,9 @@ struct JsonFolder {
     const char* name;
     const char* kind;
 };
+
+/// Settings of whole atlases, by name.
+constexpr auto AtlasSettingsFile = "Art/Atlases.json";
 
 constexpr std::array<JsonFolder, 5> JsonFolders{{{"Scenes", "Scene"},
                                                  {"Templates", "Template"},
@@ -114,9 +118,32 @@ private:
                 members[sprite.atlas].push_back(sprite);
             }
         }
+        const std::map<std::string, bool> pagePerDrawing = ReadAtlasSettings();
+        for (const std::string& name : std::views::keys(pagePerDrawing))
+            if (!members.contains(name)) throw Error("{}: there is no atlas {}", AtlasSettingsFile, name);
         std::vector<Atlas> atlases;
-        for (auto& [name, sprites] : members) atlases.emplace_back(name, std::move(sprites));
+        for (auto& [name, sprites] : members)
+            atlases.emplace_back(name, std::move(sprites), pagePerDrawing.contains(name) && pagePerDrawing.at(name));
         return atlases;
+    }
+
+    /// Whether each atlas that the file names has a page per drawing.
+    std::map<std::string, bool> ReadAtlasSettings() const {
+        const Path file = assets / AtlasSettingsFile;
+        std::map<std::string, bool> pagePerDrawing;
+        if (!std::filesystem::exists(file)) return pagePerDrawing;
+        Within(AtlasSettingsFile, [&] {
+            const std::string text = ReadFile(file);
+            CheckJson(text);
+            const nlohmann::json json = nlohmann::json::parse(text);
+            for (const auto& [atlas, fields] : json.items()) {
+                for (const auto& [field, value] : fields.items()) {
+                    if (field != "pagePerDrawing") throw Error("{} has no setting {}", atlas, field);
+                    pagePerDrawing[atlas] = value.get<bool>();
+                }
+            }
+        });
+        return pagePerDrawing;
     }
 
     void QueueAtlas(const Atlas& atlas) {
