@@ -93,18 +93,18 @@ const GlyphCache::Settings& GlyphCache::GetSettings() {
 
 Glyph GlyphCache::Store(Letterform form) {
     const IVec2 size = form.bitmap.size;
-    if (size.x > pageSide || size.y > pageSide) return {};
+    if (size.x > pageSize.x || size.y > pageSize.y) return {};
 
     // Heights are rounded up, so that the letters of one size share a few shelves.
-    const int grain = size.y < 64 ? 8 : 32, height = std::min((size.y + grain - 1) / grain * grain, pageSide);
+    const int grain = size.y < 64 ? 8 : 32, height = std::min((size.y + grain - 1) / grain * grain, pageSize.y);
     if (!page) shelves.clear();
     auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= pageSide; });
+        shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= pageSize.x; });
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (!page || top + height > pageSide) {
+        if (!page || top + height > pageSize.y) {
             if (++pageCount > MostPages) return {};
-            page = std::make_shared<Texture>(IVec2(pageSide));
+            page = std::make_shared<Texture>(pageSize);
             shelves.clear();
             top = 0;
         }
