@@ -22,21 +22,28 @@ void Batch::Reset(std::shared_ptr<Texture> newTexture) {
     vertices.clear();
     indices.clear();
     covered.clear();
+    extent = {Vec2(INFINITY), Vec2(-INFINITY)};
 }
 
 void Batch::Add(std::span<const Vertex> polygon, const Rect& bounds) {
+    // One by one, since a range costs a call to copy these few.
     const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    for (int corner = first + 2; corner < std::ssize(vertices); ++corner)
-        indices.insert(indices.end(), {first, corner - 1, corner});
+    for (const Vertex& vertex : polygon) vertices.push_back(vertex);
+    for (int corner = first + 2; corner < std::ssize(vertices); ++corner) {
+        indices.push_back(first);
+        indices.push_back(corner - 1);
+        indices.push_back(corner);
+    }
 
     if (!covered.empty() && AreNeighbours(covered.back(), bounds))
         covered.back() = covered.back().Union(bounds);
     else
         covered.push_back(bounds);
+    extent = extent.Union(bounds);
 }
 
 bool Batch::Overlaps(const Rect& area) const {
+    if (!extent.Overlaps(area)) return false;
     return std::any_of(covered.rbegin(), covered.rend(), [&](const Rect& rect) { return rect.Overlaps(area); });
 }
 

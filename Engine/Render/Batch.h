@@ -2,6 +2,8 @@
 
 #include "Engine/Platform/Display.h"
 
+#include <cmath>
+
 namespace Engine {
 
 class Texture;
@@ -23,6 +25,8 @@ public:
 
 private:
     std::vector<Rect> covered;
+    /// All that is covered, which settles most questions without a look at each part.
+    Rect extent{Vec2(INFINITY), Vec2(-INFINITY)};
 };
 
 } // namespace Engine
