@@ -93,18 +93,18 @@ const GlyphCache::Settings& GlyphCache::GetSettings() {
 
 Glyph GlyphCache::Store(Letterform form) {
     const IVec2 size = form.bitmap.size;
-    if (size.x > pageSize.x || size.y > pageSize.y) return {};
+    if (size.x > pageSide || size.y > pageSide) return {};
 
     // Heights are rounded up, so that the letters of one size share a few shelves.
-    const int grain = size.y < 64 ? 8 : 32, height = std::min((size.y + grain - 1) / grain * grain, pageSize.y);
+    const int grain = size.y < 64 ? 8 : 32, height = std::min((size.y + grain - 1) / grain * grain, pageSide);
     if (!page) shelves.clear();
     auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= pageSize.x; });
+        shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= pageSide; });
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (!page || top + height > pageSize.y) {
+        if (!page || top + height > pageSide) {
             if (++pageCount > MostPages) return {};
-            page = std::make_shared<Texture>(pageSize);
+            page = std::make_shared<Texture>(IVec2(pageSide));
             shelves.clear();
             top = 0;
         }

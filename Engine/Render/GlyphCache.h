@@ -20,9 +20,7 @@ public:
     /// In pixels. A larger letter is a smaller one stretched.
     static constexpr int LargestSize = 400;
 
-    /// A page is `pageHeight` high and half as wide. The letters of the screens fill about that much, and a narrow
-    /// shelf leaves less of itself empty when a large size has only a few letters.
-    explicit GlyphCache(int pageHeight) : pageSize(pageHeight / 2, pageHeight) {}
+    explicit GlyphCache(int pageSide) : pageSide(pageSide) {}
 
     const Font& GetFont() { return Typeface(); }
     /// The paths of the sprites that a text can name by number.
@@ -45,7 +43,7 @@ private:
     const Settings& GetSettings();
     Glyph Store(Letterform form);
 
-    IVec2 pageSize;
+    int pageSide;
     Asset<Settings> settings;
     std::optional<Font> font;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
