@@ -40,15 +40,23 @@ Painter& Renderer::Begin(Color backgroundColor) {
 void Renderer::Present() {
     if (!display) return;
     RequestTextures();
-    constexpr std::chrono::milliseconds Patience{6};
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    // Nothing here waits: what is not ready is loaded by a later frame, and a frame loads no more once its budget is
+    // spent.
+    constexpr std::chrono::milliseconds Budget{4};
+    const auto deadline = std::chrono::steady_clock::now() + Budget;
+    bool isWhole = true;
     for (const Batch& batch : painter.Batches()) {
         if (!batch.texture || batch.texture->IsUpToDate()) continue;
-        // A change to a texture that the last picture uses would wait until that picture is drawn.
-        if (display->IsBusy() || std::chrono::steady_clock::now() > deadline || !batch.texture->AwaitFile(deadline))
-            return;
-        batch.texture->Load(*display);
+        Texture& texture = *batch.texture;
+        // A change to a texture that the last picture uses would wait until that picture is drawn. One that is not yet
+        // on the display can be made at once.
+        const bool mustWait = texture.OnDisplay() && display->IsBusy();
+        if (mustWait || !texture.IsRead() || std::chrono::steady_clock::now() > deadline)
+            isWhole = false;
+        else
+            texture.Load(*display);
     }
+    if (!isWhole) return;
     Submit();
     display->Present();
 }

@@ -15,7 +15,8 @@ public:
 
     /// Starts a new picture.
     Painter& Begin(Color backgroundColor);
-    /// While a texture is being read the last picture stays up, so that the game goes on and nothing pops in.
+    /// While a texture is being read the last picture stays up, so that the game goes on and nothing pops in. It does
+    /// not wait for the file.
     void Present();
     /// Gives the picture's pixels instead of showing them. Throws without a display.
     Bitmap Capture();

@@ -14,8 +14,8 @@ void Texture::Request(bool halfSize) {
         reading = Bitmap::LoadPng(halfSize ? halfFile : fullFile);
 }
 
-bool Texture::AwaitFile(std::chrono::steady_clock::time_point deadline) const {
-    return !reading.valid() || reading.wait_until(deadline) == std::future_status::ready;
+bool Texture::IsRead() const {
+    return !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::Load(Display& display) {

@@ -20,8 +20,8 @@ public:
 
     /// Starts reading the file in the background, if that is needed.
     void Request(bool halfSize);
-    /// Waits for that, until the deadline at the latest. False when it is still under way.
-    bool AwaitFile(std::chrono::steady_clock::time_point deadline) const;
+    /// Whether that is done, or was never needed.
+    bool IsRead() const;
     /// Brings the display's copy up to date, after Request. A file that cannot be read is logged once.
     void Load(Display& display);
     void Unload();

@@ -148,7 +148,7 @@ struct PaintingOnASlowDisplay : Painting {
     SlowDisplay& Slow() { return static_cast<SlowDisplay&>(*display); }
 };
 
-TEST_F(PaintingOnASlowDisplay, TexturesChangeOnlyOnceTheLastPictureIsDrawnWhichStaysUpUntilThen) {
+TEST_F(PaintingOnASlowDisplay, TexturesInUseChangeOnlyOnceTheLastPictureIsDrawnWhichStaysUpUntilThen) {
     const auto sprite = Sprite::Load("A/White");
     const auto written = std::make_shared<Texture>(IVec2(8));
     const Sprite letter{.size = {8, 8}, .pixelsPerUnit = 8, .texture = written, .area = {{0, 0}, {8, 8}}};
@@ -158,33 +158,27 @@ TEST_F(PaintingOnASlowDisplay, TexturesChangeOnlyOnceTheLastPictureIsDrawnWhichS
         painter.Draw(letter, {{20, 0}, {30, 10}}, {});
         Renderer::Get().Present();
     };
-
-    Slow().busy = true;
-    written->Write({0, 0}, Bitmap({8, 8}, White));
-    present();
-    ASSERT_TRUE(sprite->texture->AwaitFile(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
-    present();
-    EXPECT_FALSE(sprite->texture->OnDisplay());
-    EXPECT_FALSE(written->OnDisplay());
-    EXPECT_EQ(Slow().presented, 0);
-
-    // Loading gives way to the next frame once a few milliseconds have gone, so it may take more than one.
-    const auto presentWhenFree = [&] {
-        Slow().busy = false;
-        for (int frame = 0; frame < 100 && !(sprite->texture->IsUpToDate() && written->IsUpToDate()); ++frame)
+    // Loading gives way to the next frame while a file is read, or once a few milliseconds have gone.
+    const auto presentUntilLoaded = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(sprite->texture->IsUpToDate() && written->IsUpToDate()) && std::chrono::steady_clock::now() < deadline)
             present();
     };
-    presentWhenFree();
+
+    // Textures that no picture has used yet are made while the display is still drawing.
+    Slow().busy = true;
+    written->Write({0, 0}, Bitmap({8, 8}, White));
+    presentUntilLoaded();
     EXPECT_TRUE(sprite->texture->IsUpToDate() && written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 1);
 
-    // A letter added to a page on the display waits too, and the picture with it.
-    Slow().busy = true;
+    // A letter added to a page on the display waits, and the picture with it.
     written->Write({0, 0}, Bitmap({4, 4}, Red));
     present();
     EXPECT_FALSE(written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 1);
-    presentWhenFree();
+    Slow().busy = false;
+    presentUntilLoaded();
     EXPECT_TRUE(written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 2);
 }
