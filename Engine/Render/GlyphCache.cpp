@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Texture.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace Engine {
@@ -61,7 +62,12 @@ const std::vector<std::string>& GlyphCache::InlineSprites() {
 const Glyph& GlyphCache::Get(char32_t letter, int size, int shift, float outline) {
     const long steps = std::lround(std::fmin(std::fmax(outline, 0.f), size / 4.f) * OutlineSteps);
     const std::uint64_t key = std::uint64_t{letter} << 32 | steps << 16 | (size * Font::Subpixels + shift);
+    if (madeForPicture > 0 && !glyphs.contains(key) && std::chrono::steady_clock::now() > lettersUntil) {
+        isMissingLetters = true;
+        return putOff;
+    }
     const auto [known, isNew] = glyphs.try_emplace(key);
+    madeForPicture += isNew;
     if (isNew && pageCount <= MostPages) {
         ++rasterisedCount;
         const Letterform form = Typeface().Rasterise(letter, size, shift);
@@ -70,7 +76,14 @@ const Glyph& GlyphCache::Get(char32_t letter, int size, int shift, float outline
     return known->second;
 }
 
-void GlyphCache::BeginPicture() {
+void GlyphCache::BeginPicture(std::chrono::steady_clock::time_point newLettersUntil) {
+    // Letters are put off for a few pictures at most, so that a text that keeps asking for new ones still shows.
+    constexpr int MostPicturesPutOff = 8;
+    picturesPutOff = isMissingLetters ? picturesPutOff + 1 : 0;
+    lettersUntil = picturesPutOff < MostPicturesPutOff ? newLettersUntil : std::chrono::steady_clock::time_point::max();
+    isMissingLetters = false;
+    madeForPicture = 0;
+
     // One page keeps the draw calls few. But when it is full again so soon, what is on the screen needs more.
     constexpr int Patience = 600;
     picturesSinceClearing = std::min(picturesSinceClearing + 1, Patience);

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Font.h"
 #include "Engine/Render/Sprite.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace Engine {
@@ -27,12 +28,17 @@ public:
     const std::vector<std::string>& InlineSprites();
 
     /// `size` and `outline` are in pixels, and `shift` is in the font's subpixels. With an outline, the glyph is the
-    /// letter's silhouette grown by that much. It is valid for as long as the generation stays the same.
+    /// letter's silhouette grown by that much. It is valid for as long as the generation stays the same. Once the
+    /// picture has spent its time for new letters, a new one is put off: the glyph is then `IsPutOff`.
     const Glyph& Get(char32_t letter, int size, int shift, float outline);
+    bool IsPutOff(const Glyph& glyph) const { return &glyph == &putOff; }
+    /// Whether the picture lacks letters that were put off.
+    bool IsMissingLetters() const { return isMissingLetters; }
     /// Changes whenever the glyphs are thrown away, at the beginning of a picture.
     std::uint64_t Generation() const { return generation; }
 
-    void BeginPicture();
+    /// New letters are made until the time given, and at least one; after a few pictures that lacked letters, all.
+    void BeginPicture(std::chrono::steady_clock::time_point newLettersUntil);
     /// How many glyphs have been made since the launch.
     int RasterisedCount() const { return rasterisedCount; }
 
@@ -56,6 +62,13 @@ private:
     std::vector<Shelf> shelves;
     int picturesSinceClearing = 0;
     int rasterisedCount = 0;
+    /// For this picture.
+    std::chrono::steady_clock::time_point lettersUntil = std::chrono::steady_clock::time_point::max();
+    bool isMissingLetters = false;
+    /// Pictures in a row that lacked letters.
+    int picturesPutOff = 0;
+    int madeForPicture = 0;
+    static inline const Glyph putOff{};
     std::uint64_t generation = 0;
 };
 

@@ -30,10 +30,12 @@ Renderer::~Renderer() {
     for (const auto& [texture, time] : lastDrawn) texture->Unload();
 }
 
-Painter& Renderer::Begin(Color backgroundColor) {
+Painter& Renderer::Begin(Color backgroundColor, bool isFrame) {
     background = backgroundColor;
     painter.Begin(Screen::Size());
-    glyphs.BeginPicture();
+    constexpr std::chrono::milliseconds TimeForLetters{4};
+    glyphs.BeginPicture(isFrame ? std::chrono::steady_clock::now() + TimeForLetters
+                                : std::chrono::steady_clock::time_point::max());
     return painter;
 }
 
@@ -56,7 +58,7 @@ void Renderer::Present() {
         else
             texture.Load(*display);
     }
-    if (!isWhole) return;
+    if (!isWhole || glyphs.IsMissingLetters()) return;
     Submit();
     display->Present();
 }

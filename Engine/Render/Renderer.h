@@ -13,8 +13,9 @@ public:
     explicit Renderer(Display* display);
     ~Renderer();
 
-    /// Starts a new picture.
-    Painter& Begin(Color backgroundColor);
+    /// Starts a new picture. A frame's picture makes only as many new letters as it has time for; until it has them
+    /// all, the last picture stays up.
+    Painter& Begin(Color backgroundColor, bool isFrame = false);
     /// While a texture is being read the last picture stays up, so that the game goes on and nothing pops in. It does
     /// not wait for the file.
     void Present();

@@ -59,7 +59,9 @@ struct LetterPainter {
 
             if (!known[i]) {
                 const int shift = static_cast<int>((x - pen.x) * Font::Subpixels);
-                known[i] = &glyphs.Get(letter.letter, madeSize, shift, outline * size / stretch);
+                const Glyph& made = glyphs.Get(letter.letter, madeSize, shift, outline * size / stretch);
+                if (glyphs.IsPutOff(made)) continue;
+                known[i] = &made;
             }
             const Glyph& glyph = *known[i];
             if (glyph.sprite.texture)

@@ -122,20 +122,20 @@ void Runtime::Simulate(double elapsed) {
 }
 
 void Runtime::Draw() {
-    Paint();
+    Paint(true);
     systems->renderer.Present();
 }
 
 Bitmap Runtime::Screenshot() {
-    Paint();
+    Paint(false);
     return systems->renderer.Capture();
 }
 
-void Runtime::Paint() {
+void Runtime::Paint(bool isFrame) {
     Systems& s = *systems;
     const auto blended = s.physics.Interpolate();
     const Ref<Camera> camera = Camera::Main();
-    Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0});
+    Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0}, isFrame);
     s.canvases.DrawBehindWorld(painter);
     s.drawList.Draw(painter);
     s.canvases.DrawOverWorld(painter);

@@ -75,7 +75,7 @@ public:
 private:
     struct Systems;
 
-    void Paint();
+    void Paint(bool isFrame);
     /// Waits until everything saved is on disk.
     void FinishWriting();
     void FinishRequests();

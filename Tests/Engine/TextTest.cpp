@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 using namespace Testing;
+using testing::ElementsAre;
 
 struct Text : PictureTest {
     void Prepare() override {
@@ -134,6 +135,25 @@ TEST_F(Text, GlidesWithFewNewGlyphsAndIsCrispAgainAtRest) {
     EXPECT_NE(Show("Hop", {}, betweenPixels).pixels, crisp.pixels);
     runtime->Simulate(FrameTime);
     EXPECT_EQ(Show("Hop", {}, betweenPixels).pixels, crisp.pixels);
+}
+
+TEST_F(Text, APictureOutOfTimeForLettersPutsOffTheRestAndLaterOnesBringThemAll) {
+    GlyphCache glyphs(512);
+    const auto spent = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    // How many of its letters each picture of the text has.
+    const auto lettersShown = [&](std::u32string_view text) {
+        std::vector<long> shown;
+        do {
+            glyphs.BeginPicture(spent);
+            shown.push_back(std::ranges::count_if(
+                text, [&](char32_t letter) { return !glyphs.IsPutOff(glyphs.Get(letter, 30, 0, 0)); }));
+        } while (glyphs.IsMissingLetters() && shown.size() < 20);
+        return shown;
+    };
+    // One new letter a picture, and the letters made so far.
+    EXPECT_THAT(lettersShown(U"Hop"), ElementsAre(1, 2, 3));
+    // But after a few pictures without all, the next has them all.
+    EXPECT_THAT(lettersShown(U"abcdefghijkl"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 12));
 }
 
 TEST_F(Text, FullGlyphPagesAreThrownAwayAndTextComesBackTheSame) {
