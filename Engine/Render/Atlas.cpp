@@ -2,18 +2,8 @@
 
 #include "Engine/Render/Texture.h"
 
-#include <malloc.h>
-
 namespace Engine {
 namespace {
-
-/// Pages and their decoded pictures come and go by the megabyte. Left to itself, the C library raises the size from
-/// which a block has a mapping of its own to that of each such block freed, and keeps the later ones in a heap that it
-/// seldom gives back, so that a page no longer drawn would still weigh on the process.
-void GiveFreedPagesBack() {
-    constexpr int OwnMappingFrom = 1 << 20;
-    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
-}
 
 std::shared_ptr<Texture> ReadPage(const JsonNode& node, const AssetEntry& entry) {
     const auto size = ReadAs<IVec2>(node["size"]);
@@ -39,7 +29,6 @@ Sprite ReadSprite(const JsonNode& node, const std::vector<std::shared_ptr<Textur
 } // namespace
 
 Asset<Atlas> Atlas::Load(const AssetEntry& entry) {
-    GiveFreedPagesBack();
     const JsonNode file = entry.ReadJson();
     std::vector<std::shared_ptr<Texture>> pages;
     for (const JsonNode& page : file["pages"].Elements()) pages.push_back(ReadPage(page, entry));

@@ -12,8 +12,18 @@
 #include "Engine/Render/WorldLabel.h"
 #include "Engine/Scene/World.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
+
+/// Pages and their decoded pictures come and go by the megabyte. Left to itself, the C library raises the size from
+/// which a block has a mapping of its own to that of each such block freed, and keeps the later ones in a heap that it
+/// seldom gives back, so that a page no longer drawn would still weigh on the process.
+void GiveFreedPagesBack() {
+    constexpr int OwnMappingFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
+}
 
 bool IsSmall(IVec2 screenSize) {
     constexpr Vec2 ArtScreen{1080, 1920};
@@ -24,7 +34,9 @@ bool IsSmall(IVec2 screenSize) {
 } // namespace
 
 Renderer::Renderer(Display* display)
-    : display(display), halfSize(IsSmall(Screen::Size())), glyphs(halfSize ? 1024 : 2048) {}
+    : display(display), halfSize(IsSmall(Screen::Size())), glyphs(halfSize ? 1024 : 2048) {
+    GiveFreedPagesBack();
+}
 
 Renderer::~Renderer() {
     for (const auto& [texture, time] : lastDrawn) texture->Unload();
