@@ -62,18 +62,19 @@ const std::vector<std::string>& GlyphCache::InlineSprites() {
 const Glyph& GlyphCache::Get(char32_t letter, int size, int shift, float outline) {
     const long steps = std::lround(std::fmin(std::fmax(outline, 0.f), size / 4.f) * OutlineSteps);
     const std::uint64_t key = std::uint64_t{letter} << 32 | steps << 16 | (size * Font::Subpixels + shift);
-    if (madeForPicture > 0 && !glyphs.contains(key) && std::chrono::steady_clock::now() > lettersUntil) {
+    if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    if (hasMadeLetter && std::chrono::steady_clock::now() > lettersUntil) {
         isMissingLetters = true;
         return putOff;
     }
-    const auto [known, isNew] = glyphs.try_emplace(key);
-    madeForPicture += isNew;
-    if (isNew && pageCount <= MostPages) {
+    hasMadeLetter = true;
+    Glyph& made = glyphs[key];
+    if (pageCount <= MostPages) {
         ++rasterisedCount;
         const Letterform form = Typeface().Rasterise(letter, size, shift);
-        if (!form.bitmap.pixels.empty()) known->second = Store(Grown(form, steps / OutlineSteps));
+        if (!form.bitmap.pixels.empty()) made = Store(Grown(form, steps / OutlineSteps));
     }
-    return known->second;
+    return made;
 }
 
 void GlyphCache::BeginPicture(std::chrono::steady_clock::time_point newLettersUntil) {
@@ -82,7 +83,7 @@ void GlyphCache::BeginPicture(std::chrono::steady_clock::time_point newLettersUn
     picturesPutOff = isMissingLetters ? picturesPutOff + 1 : 0;
     lettersUntil = picturesPutOff < MostPicturesPutOff ? newLettersUntil : std::chrono::steady_clock::time_point::max();
     isMissingLetters = false;
-    madeForPicture = 0;
+    hasMadeLetter = false;
 
     // One page keeps the draw calls few. But when it is full again so soon, what is on the screen needs more.
     constexpr int Patience = 600;

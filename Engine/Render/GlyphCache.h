@@ -67,7 +67,7 @@ private:
     bool isMissingLetters = false;
     /// Pictures in a row that lacked letters.
     int picturesPutOff = 0;
-    int madeForPicture = 0;
+    bool hasMadeLetter = false;
     static inline const Glyph putOff{};
     std::uint64_t generation = 0;
 };
