@@ -31,6 +31,11 @@ void CollectNames(const JsonNode& node, std::set<std::string, std::less<>>& name
     }
 }
 
+template <class Result>
+bool IsDone(const std::shared_future<Result>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 /// Runs on a thread of its own, and touches nothing but the files and its arguments. A file that cannot be read is
 /// left to the load, which reports it.
 ReadFiles ReadWithNamed(AssetEntry first, Unread unread) {
@@ -72,7 +77,6 @@ void Assets::Release(std::string_view key) {
 
 Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
     Assets& assets = Get();
-    assets.readAhead.clear();
     if (!IsJson(kind) || !Contains(kind, key) || IsLoaded(kind, key)) {
         co_await NextFrame();
         co_return;
@@ -85,12 +89,15 @@ Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
     for (const auto& [name, entry] : assets.entries)
         if (IsJson(entry.kind) && !isLoaded.contains(name)) unread.emplace(entry.key, entry);
 
-    // It always takes the one frame, so that what the game does never depends on how fast the thread is. Only a read
-    // that takes longer than a frame holds the main thread, for the rest of it.
-    auto reading = std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread));
+    const std::shared_future<ReadFiles> reading =
+        std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread)).share();
+    std::erase_if(assets.reading, IsDone<ReadFiles>);
+    assets.reading.push_back(reading);
+    // It takes the one frame when the thread is done by then, so that what the game does depends on how fast the
+    // thread is only when it is slower than that. A slower read lets more frames pass, and never holds the main thread.
     co_await NextFrame();
-    Get().readAhead = reading.get();
-    Get().readAheadFrame = Time::FrameCount();
+    co_await Until([&reading] { return IsDone(reading); });
+    Get().TakeOver(reading.get());
 }
 
 std::optional<JsonNode> Assets::TakeReadAhead(const std::filesystem::path& file) {
@@ -99,6 +106,17 @@ std::optional<JsonNode> Assets::TakeReadAhead(const std::filesystem::path& file)
     if (!Time::Exists() || Time::FrameCount() != Get().readAheadFrame) Get().readAhead.clear();
     auto found = Get().readAhead.extract(file);
     return found ? std::optional(std::move(found.mapped())) : std::nullopt;
+}
+
+void Assets::FinishReading() {
+    for (const std::shared_future<ReadFiles>& reading : Get().reading) reading.wait();
+}
+
+void Assets::TakeOver(ReadFiles files) {
+    // What another read took over in this same frame may not have been loaded yet.
+    if (readAheadFrame != Time::FrameCount()) readAhead.clear();
+    readAheadFrame = Time::FrameCount();
+    for (auto& [path, file] : files) readAhead.insert_or_assign(path, std::move(file));
 }
 
 bool Assets::Contains(AssetKind kind, std::string_view key) {

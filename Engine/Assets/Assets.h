@@ -4,6 +4,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/Tasks/Wait.h"
 
+#include <future>
 #include <map>
 #include <typeindex>
 
@@ -45,10 +46,14 @@ public:
     }
 
     /// Reads and parses, on another thread, the asset's main file and those of the assets that its texts name which
-    /// are not loaded yet. Completes in the next frame, and loads in that frame find the files read.
+    /// are not loaded yet. Completes in the first frame after this one in which the thread is done, without waiting
+    /// for it, and loads in that frame find the files read.
     static Task<> ReadAhead(AssetKind kind, std::string key);
     /// What ReadAhead read of this file, once, in the frame in which it completed. Empty otherwise.
     static std::optional<JsonNode> TakeReadAhead(const std::filesystem::path& file);
+    /// Waits until every ReadAhead's thread is done. A host whose frames follow one another at once, where a device
+    /// has a frame's time between them, calls it between frames, so that a read takes the one frame there too.
+    static void FinishReading();
 
     /// The asset of this name, and those in a folder of this name.
     template <class T>
@@ -93,14 +98,20 @@ private:
         }
     }
 
+    using ReadFiles = std::map<std::filesystem::path, JsonNode>;
+
     std::shared_ptr<void> LoadOnce(std::type_index type, AssetKind kind, std::string_view key, Reader read);
     std::vector<std::string> KeysAt(AssetKind kind, std::string_view name) const;
+    /// Keeps what a thread read for the loads of this frame.
+    void TakeOver(ReadFiles files);
 
     std::string version;
     std::map<std::pair<AssetKind, std::string>, AssetEntry> entries;
     /// Null while an asset is being read.
     std::map<std::tuple<std::string, AssetKind, std::type_index>, std::shared_ptr<void>> loaded;
-    std::map<std::filesystem::path, JsonNode> readAhead;
+    /// The threads of ReadAhead that may still be reading. Letting go of the last handle on one waits for it.
+    std::vector<std::shared_future<ReadFiles>> reading;
+    ReadFiles readAhead;
     std::int64_t readAheadFrame = -1;
 };
 

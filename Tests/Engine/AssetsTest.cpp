@@ -3,6 +3,13 @@
 #include "Engine/Assets/AssetUpdates.h"
 #include "Tests/Support/RuntimeTest.h"
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -54,6 +61,41 @@ TEST_F(KeyedAssets, AreReadAheadWithTheAssetsTheyNameForTheFrameInWhichThatEnds)
     folders.Write("installed/Tables/Prices.json", R"({"cat": 8})");
     runtime->Frame(0.1);
     EXPECT_EQ(Assets::Load<Prices>("Prices")->cat, 8);
+}
+
+struct Bill {
+    static void Describe(TypeBuilder<Bill>& type) { type.Field("prices", &Bill::prices); }
+    Asset<Prices> prices;
+};
+
+TEST_F(KeyedAssets, ReadThatTakesLongerThanAFrameHoldsNoFrameAndIsFoundWhenItEnds) {
+    // Reading from a pipe waits until something is written into it; the writer gives up waiting after a while, so
+    // that frames that wait for the read end too, and fail the test.
+    const std::filesystem::path prices = folders / "installed/Tables/Prices.json";
+    std::filesystem::remove(prices);
+    ASSERT_EQ(mkfifo(prices.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::promise<void> framesRan;
+    std::atomic<bool> written = false;
+    std::thread writer([&, framesRan = framesRan.get_future()] {
+        framesRan.wait_for(std::chrono::seconds(10));
+        std::ofstream(prices) << R"({"cat": 9})";
+        written = true;
+    });
+    AddAsset(AssetKind::Data, "Bill", R"({"prices": "Prices"})");
+
+    const Task<Asset<Bill>> bill = Assets::LoadAsync<Bill>("Bill");
+    for (int frame = 0; frame < 5; ++frame) runtime->Frame(FrameTime);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(bill.IsDone());
+    framesRan.set_value();
+    writer.join();
+
+    // The load takes what the thread read, not what the file holds by then.
+    std::filesystem::remove(prices);
+    folders.Write("installed/Tables/Prices.json", R"({"cat": 1})");
+    RunFrames(1);
+    ASSERT_TRUE(bill.IsDone());
+    EXPECT_EQ(bill.Result()->prices->cat, 9);
 }
 
 TEST_F(KeyedAssets, ChangeOverOnceDownloadedAndAreNotDownloadedTwice) {

@@ -1,5 +1,6 @@
 #include "Tests/Support/RuntimeTest.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Template.h"
 
 #include <cmath>
@@ -33,6 +34,7 @@ void RuntimeTest::Relaunch() {
 void RuntimeTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock.Sleep(FrameTime);
+        Assets::FinishReading();
         runtime->Frame(FrameTime);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Apps/Installation/Installation.h"
 #include "Apps/Setup/GameSetup.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Net/Curl/CurlTransport.h"
 #include "Engine/Net/Http.h"
@@ -90,6 +91,9 @@ void Phone::Step() {
     // wait, frames would come faster than any picture could be drawn, and be left undrawn.
     if (drawn)
         while (display->IsBusy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    // And it gives the threads that read assets that long as well, which here is for as long as they take, so that
+    // a read ends in the next frame however busy the machine is, and the game is the same for the same seed.
+    Assets::FinishReading();
     const auto start = std::chrono::steady_clock::now();
     if (drawn)
         runtime->Frame(frameTime);
