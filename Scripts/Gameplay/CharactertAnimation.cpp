@@ -11,7 +11,10 @@ void CharactertAnimation::Describe(TypeBuilder<CharactertAnimation>& type) {
 
 Task<> CharactertAnimation::ChangeSkin(std::string name) {
     if (animator) animator->Object().Destroy();
+    const int change = ++changes;
     const Ref<SceneObject> instance = co_await KeyedAssetManager::I().Load<SceneObject>(name, true);
+    // A load may take frames, and one that began later may end first: the cat asked for last is the one worn.
+    if (change != changes) co_return instance->Destroy();
     if (animator) animator->Object().Destroy();
     // The drawings face the camera as they are, so the model keeps the rig's own turn.
     instance->SetParent(&Object());

@@ -37,6 +37,8 @@ private:
 
     Ref<Engine::Animator> animator;
     Vec3 size{1};
+    /// How many times ChangeSkin has begun.
+    int changes = 0;
 };
 
 } // namespace Borvane

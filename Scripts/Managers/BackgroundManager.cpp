@@ -57,6 +57,8 @@ Task<> BackgroundManager::ChangeBackground(SkinData avatarData, bool) {
         if (isShown()) backGroundAvatarData = previous;
         throw;
     }
+    // A load may take frames, and one that began later may end first: the background asked for last is the one shown.
+    if (!isShown()) co_return instance->Destroy();
     for (const Ref<SceneObject>& child : backgroundPivot->Children()) child->Destroy();
     instance->SetParent(backgroundPivot);
     instance->transform.SetLocalScale({1, 1, 1});

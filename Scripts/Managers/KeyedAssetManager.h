@@ -37,7 +37,7 @@ public:
         if (hasInit && Contains(key)) {
             const std::string cacheKey = std::string(TypeName<T>()) + key;
             if (!resourceHandleCached.contains(cacheKey))
-                if (const auto loaded = Read<T>(key)) resourceHandleCached[cacheKey] = *loaded;
+                if (const auto loaded = co_await Read<T>(key)) resourceHandleCached[cacheKey] = *loaded;
             if (resourceHandleCached.contains(cacheKey))
                 asset = std::any_cast<Loaded<T>>(resourceHandleCached[cacheKey]);
         }
@@ -48,7 +48,8 @@ public:
 
     template <class T>
     Task<Loaded<T>> Load(AssetReference reference) {
-        co_return hasInit ? Read<T>(reference.key).value_or(nullptr) : nullptr;
+        if (!hasInit) co_return nullptr;
+        co_return (co_await Read<T>(reference.key)).value_or(nullptr);
     }
 
     /// The scene, which is read only if it is not there already, or nothing when it cannot be had.
@@ -61,24 +62,26 @@ private:
     Task<> DownloadAssets();
     Task<> DownloadAsset(std::string key);
 
-    /// Everything is on the device by now, so reading takes no frames.
+    /// Everything is on the device by now. A template, with the atlases and animations that it names, is read and
+    /// parsed on another thread while the frames go on: it comes in the next frame, or in a later one when the
+    /// reading takes longer. A table is small and names nothing that its load needs, so it is read at once.
     template <class T>
-    static std::optional<Loaded<T>> Read(const std::string& key) {
+    static Task<std::optional<Loaded<T>>> Read(std::string key) {
         try {
             Loaded<T> asset;
             if constexpr (std::same_as<T, SceneObject>)
-                asset = Assets::Load<Template>(key)->root;
+                asset = (co_await Assets::LoadAsync<Template>(key))->root;
             else
                 asset = Assets::Load<T>(key);
             if (asset)
                 Log::Info("<color=yellow>Completed load {0} addressable in device</color>", key);
             else
                 Log::Info("<color=yellow>Completed load {0} addressable in device but is null</color>", key);
-            return asset;
+            co_return asset;
         } catch (const ContentError& error) {
             LogFailedLoad(key, error);
-            return std::nullopt;
         }
+        co_return std::nullopt;
     }
     static void LogFailedLoad(std::string_view key, const std::exception& error);
 

@@ -1,9 +1,14 @@
 #include "Scripts/Managers/GameManager.h"
 
 #include "Backend/Fault.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/Http.h"
 #include "RavloSDK/Modules/RavloSupport.h"
+#include "Scripts/Gameplay/CharactertAnimation.h"
+#include "Scripts/Gameplay/PlayerController.h"
+#include "Scripts/Managers/BackgroundManager.h"
+#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/SaveGame/GameSave.h"
 #include "Scripts/UISystem/CanvasManager.h"
 #include "Scripts/UISystem/UI/AlwaysOnTop/ForceNotifyDialog.h"
@@ -142,6 +147,23 @@ TEST_F(StartUp, ChainBringsTheGameUpInOrderAndThenTakesTheSplashAway) {
     EXPECT_EQ(Logged("Initial check: Connected!"), 2);
     EXPECT_EQ(Logged("Open App Ad timed out after 5 seconds"), 2);
     // Until the main menu exists, its screen is missing.
+    EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("MainUI"), HasSubstr("pp open ad"))));
+}
+
+TEST_F(StartUp, ReadsThatTakeFramesKeepTheChainInOrder) {
+    // Frames that follow one another with no time between them for the threads that read, as on a device that cannot
+    // keep up: a read then takes as many frames as it happens to.
+    for (int frame = 0; SplashIsUp() && frame < 60 * 120; ++frame) {
+        clock.Sleep(FrameTime);
+        runtime->Frame(FrameTime);
+    }
+    ASSERT_FALSE(SplashIsUp());
+    // The splash goes once the stage is set up with its background, over the menu...
+    EXPECT_TRUE(CanvasManager::IsSpecificUIShown(GameManager::I().GetUIString(eUIID::MainUI)));
+    EXPECT_TRUE(BackgroundManager::I().ScrollBackground());
+    EXPECT_TRUE(BackgroundManager::I().DefaultTofu());
+    // ...and the cat, which the stage does not wait for, comes when its own read is done.
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(LevelManager::I().Cat()->Animation()->Animator()); }, 1));
     EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("MainUI"), HasSubstr("pp open ad"))));
 }
 

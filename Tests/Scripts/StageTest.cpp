@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Platform/Input.h"
@@ -6,6 +7,7 @@
 #include "Scripts/Gameplay/Block.h"
 #include "Scripts/Gameplay/BonusMilestone.h"
 #include "Scripts/Gameplay/CameraPivot.h"
+#include "Scripts/Gameplay/CharactertAnimation.h"
 #include "Scripts/Gameplay/PlayerController.h"
 #include "Scripts/Gameplay/ScrollBackground.h"
 #include "Scripts/Managers/BackgroundManager.h"
@@ -49,6 +51,7 @@ protected:
 
     void Frame() {
         clock.Sleep(frameTime);
+        Assets::FinishReading();
         runtime->Frame(frameTime);
     }
     void FramesFor(double seconds) {
@@ -158,7 +161,8 @@ TEST_F(Stage, ATapStartsTheJumpAtTheNextPhysicsStep) {
     Frame();
     EXPECT_EQ(Level().CurrentState(), eGameState::Jumping);
     EXPECT_FLOAT_EQ(Cat().Velocity().y, 0) << "The force waits for the step";
-    Frame();
+    // At 60 frames a second, one frame in six takes no step, so the step may come a frame later.
+    for (int frame = 0; frame < 2 && Cat().Velocity().y == 0; ++frame) Frame();
     EXPECT_GT(Cat().Velocity().y, 10);
     EXPECT_GT(Cat().GetTransform().Position().y, standing);
 }
@@ -334,6 +338,25 @@ TEST_F(Stage, ABackgroundThatFailsToLoadLeavesTheOldOneAndIsTriedAgain) {
     // The one that still shows is not loaded again.
     Await(backgrounds.ChangeBackground());
     EXPECT_EQ(backgrounds.ScrollBackground(), shown);
+}
+
+TEST_F(Stage, TheSkinAskedForLastIsWornThoughAnEarlierOneComesLater) {
+    // What the stage wears already comes back at once, once it is worn, and what it has not worn yet a frame later.
+    FramesFor(0.1);
+    const SkinConfig& cats = DataTableManager::AvatarConfig();
+    const SkinConfig& sceneries = DataTableManager::BackgroundConfig();
+    const SkinData& cat = *cats.GetRecord(GameSave::I().AvatarId());
+    const SkinData& background = *sceneries.GetRecord(GameSave::I().BackgroundId());
+    BackgroundManager& backgrounds = BackgroundManager::I();
+    Level().ChangeAvatar(*cats.GetRecord(cat.id + 1));
+    Level().ChangeAvatar(cat);
+    backgrounds.ChangeBackground(*sceneries.GetRecord(background.id + 1), false).Forget();
+    backgrounds.ChangeBackground(background, false).Forget();
+    FramesFor(0.5);
+
+    EXPECT_THAT(Cat().Animation()->Animator()->Object().name, testing::HasSubstr(cat.prefabName));
+    EXPECT_THAT(backgrounds.ScrollBackground()->Object().name, testing::HasSubstr(background.prefabName));
+    EXPECT_EQ(backgrounds.ScrollBackground()->Object().Parent()->Children().size(), 1u);
 }
 
 TEST_F(Stage, WithoutAnAccountTheRoundEndsAndTheStageIsRebuilt) {
