@@ -110,7 +110,10 @@ void OpeningScreens(benchmark::State& state) {
     };
     for ([[maybe_unused]] auto run : state) {
         Game game({.drawn = true});
-        const auto launch = game.Time("until MainUI/Play 90");
+        auto launch = game.Time("until MainUI/Play 90");
+        // The start-up goes on under the menu, setting up the stage, until it shows the app-open ad.
+        const auto underTheMenu = game.Time("until Ad/Close 10");
+        launch.insert(launch.end(), underTheMenu.begin(), underTheMenu.end());
         state.counters["Launch_max_ms"] = Worst(launch);
         game.ToTheMenu();
         double mostCalls = DrawCalls();
