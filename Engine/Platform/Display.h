@@ -47,6 +47,9 @@ public:
     /// How many times a second it shows a picture, to the nearest whole number, or 0 when that is not known.
     virtual int RefreshRate() const = 0;
 
+    /// Whether creating a texture of this size would now hold the caller only briefly. Where it would not, the display
+    /// gets ready for it on another thread, for one texture at a time, and what no texture takes soon is let go.
+    virtual bool IsReadyToCreate(IVec2 /*size*/) { return true; }
     /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<DisplayTexture> CreateTexture(IVec2 size) = 0;
 

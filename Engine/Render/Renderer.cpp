@@ -12,18 +12,8 @@
 #include "Engine/Render/WorldLabel.h"
 #include "Engine/Scene/World.h"
 
-#include <malloc.h>
-
 namespace Engine {
 namespace {
-
-/// Pages and their decoded pictures come and go by the megabyte. Left to itself, the C library raises the size from
-/// which a block has a mapping of its own to that of each such block freed, and keeps the later ones in a heap that it
-/// seldom gives back, so that a page no longer drawn would still weigh on the process.
-void GiveFreedPagesBack() {
-    constexpr int OwnMappingFrom = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
-}
 
 bool IsSmall(IVec2 screenSize) {
     constexpr Vec2 ArtScreen{1080, 1920};
@@ -34,9 +24,7 @@ bool IsSmall(IVec2 screenSize) {
 } // namespace
 
 Renderer::Renderer(Display* display)
-    : display(display), halfSize(IsSmall(Screen::Size())), glyphs(halfSize ? 1024 : 2048) {
-    GiveFreedPagesBack();
-}
+    : display(display), halfSize(IsSmall(Screen::Size())), glyphs(halfSize ? 1024 : 2048) {}
 
 Renderer::~Renderer() {
     for (const auto& [texture, time] : lastDrawn) texture->Unload();
@@ -65,7 +53,7 @@ void Renderer::Present() {
         // A change to a texture that the last picture uses would wait until that picture is drawn. One that is not yet
         // on the display can be made at once.
         const bool mustWait = texture.OnDisplay() && display->IsBusy();
-        if (mustWait || !texture.IsRead() || std::chrono::steady_clock::now() > deadline)
+        if (mustWait || !texture.IsReady(*display) || std::chrono::steady_clock::now() > deadline)
             isWhole = false;
         else
             texture.Load(*display);

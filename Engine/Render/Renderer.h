@@ -16,8 +16,8 @@ public:
     /// Starts a new picture. A frame's picture makes only as many new letters as it has time for; until it has them
     /// all, the last picture stays up.
     Painter& Begin(Color backgroundColor, bool isFrame = false);
-    /// While a texture is being read the last picture stays up, so that the game goes on and nothing pops in. It does
-    /// not wait for the file.
+    /// While a texture is being read, or the display gets ready to make it, the last picture stays up, so that the
+    /// game goes on and nothing pops in. It waits for neither.
     void Present();
     /// Gives the picture's pixels instead of showing them. Throws without a display.
     Bitmap Capture();

@@ -20,8 +20,10 @@ public:
 
     /// Starts reading the file in the background, if that is needed.
     void Request(bool halfSize);
-    /// Whether that is done, or was never needed.
-    bool IsRead() const;
+    /// Whether Load would hold the thread no longer than it must: the file is read, and the display is ready to make
+    /// the texture, which it is asked to get once the file is in, so that the memory for the two is not long held
+    /// together.
+    bool IsReady(Display& display);
     /// Brings the display's copy up to date, after Request. A file that cannot be read is logged once.
     void Load(Display& display);
     void Unload();
@@ -32,11 +34,16 @@ public:
     const DisplayTexture* OnDisplay() const { return loaded.get(); }
 
 private:
+    /// Once the file is read.
+    IVec2 PixelSize() const;
+
     IVec2 size;
     std::filesystem::path fullFile;
     std::filesystem::path halfFile;
     std::future<Bitmap> reading;
     std::vector<std::pair<IVec2, Bitmap>> unwritten;
+    /// The file's picture, once it is on the display.
+    std::future<void> letGo;
     std::unique_ptr<DisplayTexture> loaded;
     bool broken = false;
 };

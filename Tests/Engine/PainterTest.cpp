@@ -130,10 +130,17 @@ public:
         inner->Present();
     }
     bool IsBusy() override { return busy; }
+    bool IsReadyToCreate(IVec2 size) override {
+        asked.push_back(size);
+        return ready;
+    }
     std::optional<DisplayEvent> NextEvent() override { return inner->NextEvent(); }
 
     bool busy = false;
+    bool ready = true;
     int presented = 0;
+    /// The sizes of the textures that it was asked to get ready for.
+    std::vector<IVec2> asked;
 
 private:
     std::unique_ptr<Display> inner;
@@ -181,6 +188,28 @@ TEST_F(PaintingOnASlowDisplay, TexturesInUseChangeOnlyOnceTheLastPictureIsDrawnW
     presentUntilLoaded();
     EXPECT_TRUE(written->IsUpToDate());
     EXPECT_EQ(Slow().presented, 2);
+}
+
+TEST_F(PaintingOnASlowDisplay, APageWaitsUntilTheDisplayIsReadyToMakeItWhichItIsAskedOnceTheFileIsIn) {
+    const auto sprite = Sprite::Load("A/White");
+    const auto present = [&] {
+        Begin().Draw(*sprite, {{0, 0}, {10, 10}}, {});
+        Renderer::Get().Present();
+    };
+    Slow().ready = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Slow().asked.empty() && std::chrono::steady_clock::now() < deadline) present();
+    ASSERT_FALSE(Slow().asked.empty());
+    const Bitmap file = Bitmap::LoadPng(art / "Page.half.png").get();
+    EXPECT_EQ(Slow().asked.front(), file.size);
+    for (int frame = 0; frame < 3; ++frame) present();
+    EXPECT_FALSE(sprite->texture->OnDisplay());
+    EXPECT_EQ(Slow().presented, 0);
+
+    Slow().ready = true;
+    present();
+    EXPECT_TRUE(sprite->texture->OnDisplay());
+    EXPECT_EQ(Slow().presented, 1);
 }
 
 TEST_F(Painting, BadArtIsNamedOnceAndLeftOut) {

@@ -1,12 +1,14 @@
 #include "Engine/Platform/Sdl/SdlDisplay.h"
 
 #include "Engine/Platform/Sdl/Handle.h"
+#include "Engine/Platform/Sdl/WarmMemory.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
 
 #ifdef BORVANE_SANITIZE
 #include <sanitizer/lsan_interface.h>
@@ -111,20 +113,31 @@ private:
     GLsync fence = nullptr;
 };
 
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+std::size_t BytesFor(IVec2 size) {
+    return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+}
+
 struct SdlTexture final : DisplayTexture {
-    SdlTexture(SDL_Renderer* renderer, IVec2 size)
+    SdlTexture(SDL_Renderer* renderer, IVec2 size, std::deque<TextureHandle>& retired)
         : texture(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                          "a texture")) {
+                          "a texture")),
+          retired(retired) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override { retired.push_back(std::move(texture)); }
 
     void Write(IVec2 corner, const Bitmap& bitmap) override {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.size.x * sizeof(Pixel));
     }
 
-    Handle<SDL_Texture, SDL_DestroyTexture> texture;
+    TextureHandle texture;
+    std::deque<TextureHandle>& retired;
 };
 
 class SdlDisplay final : public Display {
@@ -153,8 +166,11 @@ public:
         return SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 ? mode.refresh_rate : 0;
     }
 
+    bool IsReadyToCreate(IVec2 textureSize) override { return memory.IsReadyFor(BytesFor(textureSize)); }
+
     std::unique_ptr<DisplayTexture> CreateTexture(IVec2 textureSize) override {
-        return std::make_unique<SdlTexture>(renderer.get(), textureSize);
+        const WarmMemory::Taking taking = memory.Take(BytesFor(textureSize));
+        return std::make_unique<SdlTexture>(renderer.get(), textureSize, retired);
     }
 
     void Clear(Color color) override {
@@ -182,6 +198,9 @@ public:
     void Present() override {
         SDL_RenderPresent(renderer.get());
         fence->Set();
+        DestroyRetired();
+        constexpr std::chrono::milliseconds Unused{500};
+        memory.LetGoUnused(Unused);
     }
 
     bool IsBusy() override { return !fence->IsPassed(); }
@@ -194,6 +213,22 @@ public:
 
 private:
     using Kind = PointerEvent::Kind;
+
+    /// Giving a large texture's memory back takes milliseconds, so textures let go together go one a picture. The
+    /// driver frees the memory once no drawing uses the texture, which may leave it amid the heap, so for the next few
+    /// pictures the heap gives back what it holds free.
+    void DestroyRetired() {
+        if (trimsDue > 0) {
+            --trimsDue;
+            WarmMemory::GiveFreedBack();
+        }
+        if (retired.empty()) return;
+        IVec2 size;
+        SDL_QueryTexture(retired.front().get(), nullptr, nullptr, &size.x, &size.y);
+        retired.pop_front();
+        constexpr int PicturesToFree = 3;
+        if (BytesFor(size) >= WarmMemory::LargeBlock) trimsDue = PicturesToFree;
+    }
 
     std::optional<DisplayEvent> Translate(const SDL_Event& event) const {
         switch (event.type) {
@@ -224,7 +259,11 @@ private:
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    /// Textures that are no longer in use, yet to be destroyed. Gone before the renderer.
+    std::deque<TextureHandle> retired;
+    int trimsDue = 0;
     std::unique_ptr<DrawingFence> fence;
+    WarmMemory memory;
     IVec2 size{0};
 };
 
