@@ -15,6 +15,12 @@
 namespace Engine {
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
+/// What a frame may spend on new letters and on new textures, and how far into the frame each may begin, so that with
+/// the rest of its drawing the frame ends within a device's frame time.
+constexpr std::chrono::milliseconds TimeForLetters{4}, LettersBy{8}, TimeForTextures{4}, TexturesBy{10};
+
 bool IsSmall(IVec2 screenSize) {
     constexpr Vec2 ArtScreen{1080, 1920};
     const Vec2 scale = Vec2(screenSize) / ArtScreen;
@@ -30,34 +36,40 @@ Renderer::~Renderer() {
     for (const auto& [texture, time] : lastDrawn) texture->Unload();
 }
 
-Painter& Renderer::Begin(Color backgroundColor, bool isFrame) {
+Painter& Renderer::Begin(Color backgroundColor, std::optional<Steady::time_point> newFrameBegan) {
     background = backgroundColor;
+    frameBegan = newFrameBegan;
     painter.Begin(Screen::Size());
-    constexpr std::chrono::milliseconds TimeForLetters{4};
-    glyphs.BeginPicture(isFrame ? std::chrono::steady_clock::now() + TimeForLetters
-                                : std::chrono::steady_clock::time_point::max());
+    glyphs.BeginPicture(frameBegan ? std::min(Steady::now() + TimeForLetters, *frameBegan + LettersBy)
+                                   : Steady::time_point::max());
     return painter;
 }
 
 void Renderer::Present() {
     if (!display) return;
     RequestTextures();
-    // Nothing here waits: what is not ready is loaded by a later frame, and a frame loads no more once its budget is
-    // spent.
-    constexpr std::chrono::milliseconds Budget{4};
-    const auto deadline = std::chrono::steady_clock::now() + Budget;
-    bool isWhole = true;
+    // Nothing here waits: what is not ready is loaded by a later frame, and a frame loads no more once its time for
+    // it is spent. One too far along loads nothing, unless a few pictures in a row have waited so.
+    constexpr int MostPicturesLate = 4;
+    auto deadline = Steady::now() + TimeForTextures;
+    if (frameBegan && picturesLate < MostPicturesLate) deadline = std::min(deadline, *frameBegan + TexturesBy);
+    bool isWhole = true, isLate = false;
     for (const Batch& batch : painter.Batches()) {
         if (!batch.texture || batch.texture->IsUpToDate()) continue;
         Texture& texture = *batch.texture;
         // A change to a texture that the last picture uses would wait until that picture is drawn. One that is not yet
         // on the display can be made at once.
         const bool mustWait = texture.OnDisplay() && display->IsBusy();
-        if (mustWait || !texture.IsReady(*display) || std::chrono::steady_clock::now() > deadline)
+        if (mustWait || !texture.IsReady(*display)) {
             isWhole = false;
-        else
+        } else if (Steady::now() > deadline) {
+            isWhole = false;
+            isLate = true;
+        } else {
             texture.Load(*display);
+        }
     }
+    picturesLate = isLate ? picturesLate + 1 : 0;
     if (!isWhole || glyphs.IsMissingLetters()) return;
     Submit();
     display->Present();

@@ -4,6 +4,9 @@
 #include "Engine/Render/GlyphCache.h"
 #include "Engine/Render/Painter.h"
 
+#include <chrono>
+#include <optional>
+
 namespace Engine {
 
 /// Owns the picture that is being made, and hands it to the display with the textures that it needs.
@@ -13,9 +16,10 @@ public:
     explicit Renderer(Display* display);
     ~Renderer();
 
-    /// Starts a new picture. A frame's picture makes only as many new letters as it has time for; until it has them
-    /// all, the last picture stays up.
-    Painter& Begin(Color backgroundColor, bool isFrame = false);
+    /// Starts a new picture. A frame's picture, which says when its frame began, makes only as many new letters and
+    /// textures as the frame has time for; until it has them all, the last picture stays up.
+    Painter& Begin(Color backgroundColor,
+                   std::optional<std::chrono::steady_clock::time_point> frameBegan = std::nullopt);
     /// While a texture is being read, or the display gets ready to make it, the last picture stays up, so that the
     /// game goes on and nothing pops in. It waits for neither.
     void Present();
@@ -37,6 +41,9 @@ private:
     Painter painter;
     GlyphCache glyphs;
     Color background;
+    std::optional<std::chrono::steady_clock::time_point> frameBegan;
+    /// The pictures in a row that were too late in their frames to make a texture that they needed.
+    int picturesLate = 0;
     /// The textures on the display, and when each was last drawn.
     std::map<std::shared_ptr<Texture>, double> lastDrawn;
 };

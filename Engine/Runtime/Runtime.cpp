@@ -88,8 +88,9 @@ void Runtime::Launch(std::string_view firstScene) {
 }
 
 void Runtime::Frame(double elapsed) {
+    const auto began = std::chrono::steady_clock::now();
     Simulate(elapsed);
-    if (systems->options.display) Draw();
+    if (systems->options.display) Draw(began);
 }
 
 void Runtime::Simulate(double elapsed) {
@@ -122,20 +123,24 @@ void Runtime::Simulate(double elapsed) {
 }
 
 void Runtime::Draw() {
-    Paint(true);
+    Draw(std::chrono::steady_clock::now());
+}
+
+void Runtime::Draw(std::chrono::steady_clock::time_point frameBegan) {
+    Paint(frameBegan);
     systems->renderer.Present();
 }
 
 Bitmap Runtime::Screenshot() {
-    Paint(false);
+    Paint(std::nullopt);
     return systems->renderer.Capture();
 }
 
-void Runtime::Paint(bool isFrame) {
+void Runtime::Paint(std::optional<std::chrono::steady_clock::time_point> frameBegan) {
     Systems& s = *systems;
     const auto blended = s.physics.Interpolate();
     const Ref<Camera> camera = Camera::Main();
-    Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0}, isFrame);
+    Painter& painter = s.renderer.Begin(camera ? camera->background : Color{0, 0, 0}, frameBegan);
     s.canvases.DrawBehindWorld(painter);
     s.drawList.Draw(painter);
     s.canvases.DrawOverWorld(painter);

@@ -5,8 +5,10 @@
 #include "Engine/Core/Statics.h"
 #include "Engine/Platform/Bitmap.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Engine {
 
@@ -75,7 +77,9 @@ public:
 private:
     struct Systems;
 
-    void Paint(bool isFrame);
+    void Draw(std::chrono::steady_clock::time_point frameBegan);
+    /// A frame's picture says when its frame began; a screenshot's does not.
+    void Paint(std::optional<std::chrono::steady_clock::time_point> frameBegan);
     /// Waits until everything saved is on disk.
     void FinishWriting();
     void FinishRequests();

@@ -212,6 +212,28 @@ TEST_F(PaintingOnASlowDisplay, APageWaitsUntilTheDisplayIsReadyToMakeItWhichItIs
     EXPECT_EQ(Slow().presented, 1);
 }
 
+TEST_F(Painting, AFrameTooFarAlongMakesNoNewTextureUntilAFewInARowHaveWaited) {
+    const auto square = [](const std::shared_ptr<Texture>& texture) {
+        texture->Write({0, 0}, Bitmap({8, 8}, White));
+        return Sprite{.size = {8, 8}, .pixelsPerUnit = 8, .texture = texture, .area = {{0, 0}, {8, 8}}};
+    };
+    const auto present = [](const Sprite& sprite, std::chrono::steady_clock::time_point frameBegan) {
+        Renderer::Get().Begin({0, 0, 0}, frameBegan).Draw(sprite, {{0, 0}, {10, 10}}, {});
+        Renderer::Get().Present();
+    };
+
+    const auto late = std::make_shared<Texture>(IVec2(8));
+    const Sprite lateSquare = square(late);
+    int pictures = 0;
+    for (; !late->IsUpToDate() && pictures < 10; ++pictures)
+        present(lateSquare, std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_EQ(pictures, 5);
+
+    const auto early = std::make_shared<Texture>(IVec2(8));
+    present(square(early), std::chrono::steady_clock::now());
+    EXPECT_TRUE(early->IsUpToDate());
+}
+
 TEST_F(Painting, BadArtIsNamedOnceAndLeftOut) {
     EXPECT_EQ(Assets::Load<Atlas>("A")->Find("Nothing"), nullptr);
     for (const char* path : {"A/Nothing", "Nowhere/White", "White"}) EXPECT_THROWS_SAYING(Sprite::Load(path), path);
