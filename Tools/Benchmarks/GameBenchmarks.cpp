@@ -16,7 +16,8 @@
 // The game as a player meets it, on a simulated phone at 1080x1920. Each figure is a counter, in milliseconds or MiB,
 // and each ratio is taken between figures of the same run. Except where a benchmark starts one on loopback, the
 // phone calls the back-end's handler directly, so that the back-end's work is counted in the frames that take its
-// answers: those figures are upper bounds.
+// answers: those figures are upper bounds. What the main thread is held for is measured with the back-end on
+// loopback, where a device has it, since its writes to disk would otherwise count as the game's.
 namespace Benchmarks {
 namespace {
 
@@ -31,6 +32,18 @@ double Median(const std::vector<double>& seconds) {
 double Worst(const std::vector<double>& seconds) {
     return std::ranges::max(seconds) * Milli;
 }
+
+/// The back-end on threads of its own, reached over loopback.
+struct Loopback {
+    static std::filesystem::path FreshFolder() {
+        auto folder = std::filesystem::temp_directory_path() / fmt::format("borvane-benchmarks-{}-server", getpid());
+        std::filesystem::remove_all(folder);
+        return folder;
+    }
+
+    Backend::Handler handler{FreshFolder()};
+    const Backend::Server server{handler};
+};
 
 double DrawCalls() {
     return static_cast<double>(Renderer::Batches().size());
@@ -92,7 +105,8 @@ BENCHMARK_CAPTURE(DrawnFrames, Round, "round", {"tap MainUI/Play", "bot 20"}, "b
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(DrawnFrames, Menu, "menu", {"wait 1"}, "wait 2")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Opens each screen from the menu, drawing every frame, and takes the longest frame from the tap until a second later.
+/// Opens each screen from the menu, drawing every frame, against the back-end on loopback, and takes the longest frame
+/// from the tap until a second later.
 void OpeningScreens(benchmark::State& state) {
     struct Screen {
         const char* name;
@@ -109,7 +123,8 @@ void OpeningScreens(benchmark::State& state) {
         {"Settings", "MainUI/Settings", "SettingDialog/Close"},
     };
     for ([[maybe_unused]] auto run : state) {
-        Game game({.drawn = true});
+        Loopback backend;
+        Game game({.backend = backend.server.Address(), .partnerKey = backend.handler.SharedKey(), .drawn = true});
         auto launch = game.Time("until MainUI/Play 90");
         // The start-up goes on under the menu, setting up the stage, until it shows the app-open ad.
         const auto underTheMenu = game.Time("until Ad/Close 10");
@@ -185,12 +200,8 @@ BENCHMARK(MemoryOverRounds)->Iterations(1)->Unit(benchmark::kSecond);
 /// Quitting from the menu, against the back-end on loopback.
 void Quitting(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
-        const auto folder =
-            std::filesystem::temp_directory_path() / fmt::format("borvane-benchmarks-{}-server", getpid());
-        std::filesystem::remove_all(folder);
-        Backend::Handler handler(folder);
-        const Backend::Server server(handler);
-        Game game({.backend = server.Address(), .partnerKey = handler.SharedKey()});
+        Loopback backend;
+        Game game({.backend = backend.server.Address(), .partnerKey = backend.handler.SharedKey()});
         game.ToTheMenu();
         game.Do("wait 2");
         const auto start = std::chrono::steady_clock::now();
