@@ -256,6 +256,13 @@ private:
         return {kind, Vec2(touch.x, 1 - touch.y) * Vec2(size), touch.fingerId};
     }
 
+    /// The last to go: once the driver has freed all that it had, the heap gives that back.
+    struct GivingBackAtLast {
+        GivingBackAtLast() = default;
+        GivingBackAtLast(const GivingBackAtLast&) = delete;
+        GivingBackAtLast& operator=(const GivingBackAtLast&) = delete;
+        ~GivingBackAtLast() { WarmMemory::GiveFreedBack(); }
+    } givingBack;
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
