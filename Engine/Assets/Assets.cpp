@@ -1,5 +1,6 @@
 #include "Engine/Assets/Assets.h"
 
+#include "Engine/Core/Future.h"
 #include "Engine/Core/Time.h"
 
 #include <fmt/core.h>
@@ -29,11 +30,6 @@ void CollectNames(const JsonNode& node, std::set<std::string, std::less<>>& name
     } else if (node.IsObject()) {
         for (const JsonNode& member : node.Members()) CollectNames(member, names);
     }
-}
-
-template <class Result>
-bool IsDone(const std::shared_future<Result>& future) {
-    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// Runs on a thread of its own, and touches nothing but the files and its arguments. A file that cannot be read is
@@ -91,7 +87,7 @@ Task<> Assets::ReadAhead(AssetKind kind, std::string key) {
 
     const std::shared_future<ReadFiles> reading =
         std::async(std::launch::async, ReadWithNamed, Entry(kind, key), std::move(unread)).share();
-    std::erase_if(assets.reading, IsDone<ReadFiles>);
+    std::erase_if(assets.reading, IsDone<std::shared_future<ReadFiles>>);
     assets.reading.push_back(reading);
     // It takes the one frame when the thread is done by then, so that what the game does depends on how fast the
     // thread is only when it is slower than that. A slower read lets more frames pass, and never holds the main thread.

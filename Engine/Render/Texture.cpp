@@ -1,5 +1,6 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Core/Future.h"
 #include "Engine/Core/Log.h"
 
 #include <utility>
@@ -17,7 +18,7 @@ void Texture::Request(bool halfSize) {
 bool Texture::IsReady(Display& display) {
     if (loaded || broken) return true;
     if (reading.valid()) {
-        if (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!IsDone(reading)) return false;
         Guarded([&] { Write({0, 0}, reading.get()); });
         broken = unwritten.empty();
         if (broken) return true;

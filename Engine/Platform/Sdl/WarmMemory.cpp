@@ -1,5 +1,7 @@
 #include "Engine/Platform/Sdl/WarmMemory.h"
 
+#include "Engine/Core/Future.h"
+
 #include <cstdlib>
 
 #ifdef __GLIBC__
@@ -103,7 +105,7 @@ void WarmMemory::GiveFreedBack() {
 }
 
 bool WarmMemory::IsTouched() {
-    return block->touching.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return IsDone(block->touching);
 }
 
 void WarmMemory::LetGo() {
