@@ -18,8 +18,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 /// What a frame may spend on new letters and on new textures, and how far into the frame each may begin, so that with
-/// the rest of its drawing the frame ends within a device's frame time.
-constexpr std::chrono::milliseconds TimeForLetters{4}, LettersBy{8}, TimeForTextures{4}, TexturesBy{10};
+/// the rest of its drawing the frame ends within a device's frame time. A large texture takes 2 to 4 ms to make, and
+/// the driver's drawing of the first picture that shows it as long again.
+constexpr std::chrono::milliseconds TimeForLetters{4}, LettersBy{8}, TimeForTextures{4}, TexturesBy{7};
 
 bool IsSmall(IVec2 screenSize) {
     constexpr Vec2 ArtScreen{1080, 1920};

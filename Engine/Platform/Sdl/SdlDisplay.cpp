@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #ifdef BORVANE_SANITIZE
 #include <sanitizer/lsan_interface.h>
@@ -119,14 +120,34 @@ std::size_t BytesFor(IVec2 size) {
     return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
 }
 
+/// Every texture is of one kind: colours with alpha, blended, and smoothly scaled.
+TextureHandle MakeTexture(SDL_Renderer* renderer, IVec2 size) {
+    TextureHandle texture(Checked(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y), "a texture"));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+/// The driver builds the code for each kind of drawing when it first meets it, which on a software renderer holds
+/// that frame for 5 to 15 ms. So each kind is drawn once, off the picture, before the first frame: without a texture,
+/// and with one whose sides are each a power of two or not, which the driver samples with code of its own.
+void WarmUp(SDL_Renderer* renderer) {
+    constexpr SDL_Color White{255, 255, 255, 255};
+    const SDL_Vertex offThePicture[] = {
+        {{-2, -2}, White, {0, 0}}, {{-3, -2}, White, {1, 0}}, {{-2, -3}, White, {0, 1}}};
+    SDL_RenderGeometry(renderer, nullptr, offThePicture, 3, nullptr, 0);
+    std::vector<TextureHandle> kinds;
+    for (const IVec2 sides : {IVec2(2, 2), IVec2(3, 2), IVec2(2, 3), IVec2(3, 3)}) {
+        kinds.push_back(MakeTexture(renderer, sides));
+        SDL_RenderGeometry(renderer, kinds.back().get(), offThePicture, 3, nullptr, 0);
+    }
+    SDL_RenderFlush(renderer);
+}
+
 struct SdlTexture final : DisplayTexture {
     SdlTexture(SDL_Renderer* renderer, IVec2 size, std::deque<TextureHandle>& retired)
-        : texture(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                          "a texture")),
-          retired(retired) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    }
+        : texture(MakeTexture(renderer, size)), retired(retired) {}
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
     ~SdlTexture() override { retired.push_back(std::move(texture)); }
@@ -157,6 +178,7 @@ public:
         SDL_StopTextInput();
         // Made once the renderer's context is current, and gone before it.
         fence = std::make_unique<DrawingFence>();
+        WarmUp(renderer.get());
     }
 
     IVec2 Size() const override { return size; }
