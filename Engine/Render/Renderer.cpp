@@ -12,6 +12,9 @@
 #include "Engine/Render/WorldLabel.h"
 #include "Engine/Scene/World.h"
 
+#include <limits>
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -48,7 +51,9 @@ Painter& Renderer::Begin(Color backgroundColor, std::optional<Steady::time_point
 
 void Renderer::Present() {
     if (!display) return;
-    RequestTextures();
+    // A large page's picture takes 16 MiB from its reading until its texture is made, so only a few are read at once.
+    constexpr int MostPicturesHeld = 2;
+    RequestTextures(MostPicturesHeld);
     // Nothing here waits: what is not ready is loaded by a later frame, and a frame loads no more once its time for
     // it is spent. One too far along loads nothing, unless a few pictures in a row have waited so.
     constexpr int MostPicturesLate = 4;
@@ -78,15 +83,24 @@ void Renderer::Present() {
 
 Bitmap Renderer::Capture() {
     if (!display) throw std::logic_error("There is no display to take the picture from");
-    RequestTextures();
+    // The picture waits for all of them.
+    RequestTextures(std::numeric_limits<std::ptrdiff_t>::max());
     Submit();
     return display->ReadPixels();
 }
 
-void Renderer::RequestTextures() {
+void Renderer::RequestTextures(std::ptrdiff_t mostHeld) {
+    std::set<const Texture*> holding;
+    for (const Batch& batch : painter.Batches())
+        if (batch.texture && batch.texture->HoldsPicture()) holding.insert(batch.texture.get());
+    auto held = std::ssize(holding);
     for (const Batch& batch : painter.Batches()) {
         if (!batch.texture) continue;
-        batch.texture->Request(halfSize);
+        Texture& texture = *batch.texture;
+        if (held < mostHeld && !texture.HoldsPicture()) {
+            texture.Request(halfSize);
+            held += texture.HoldsPicture();
+        }
         lastDrawn[batch.texture] = Time::Now(TimeBase::Real);
     }
     UnloadUnused();

@@ -31,7 +31,8 @@ public:
     GlyphCache& Glyphs() { return glyphs; }
 
 private:
-    void RequestTextures();
+    /// Starts reading the files of what the picture draws, with at most `mostHeld` of their pictures held at once.
+    void RequestTextures(std::ptrdiff_t mostHeld);
     void Submit();
     void UnloadUnused();
 

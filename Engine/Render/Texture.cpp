@@ -23,6 +23,8 @@ bool Texture::IsReady(Display& display) {
         broken = unwritten.empty();
         if (broken) return true;
     }
+    // A page whose file is yet to be read waits for it.
+    if (IsFromFile() && unwritten.empty()) return false;
     return display.IsReadyToCreate(PixelSize());
 }
 

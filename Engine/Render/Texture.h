@@ -28,6 +28,8 @@ public:
     void Load(Display& display);
     void Unload();
 
+    /// Whether its file's picture is being read, or is held until Load.
+    bool HoldsPicture() const { return IsFromFile() && !loaded && !broken && (reading.valid() || !unwritten.empty()); }
     /// Whether Load has nothing left to do.
     bool IsUpToDate() const { return (loaded || broken) && unwritten.empty(); }
     /// Null unless it has been loaded.

@@ -212,6 +212,38 @@ TEST_F(PaintingOnASlowDisplay, APageWaitsUntilTheDisplayIsReadyToMakeItWhichItIs
     EXPECT_EQ(Slow().presented, 1);
 }
 
+TEST_F(PaintingOnASlowDisplay, APictureReadsOnlyTwoPagesAtOnceAndShowsOnceAllAreIn) {
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(std::make_shared<Texture>(IVec2(48, 24), art / "Page.png", art / "Page.half.png"));
+        sprites.push_back({.size = {8, 8}, .pixelsPerUnit = 8, .texture = pages.back(), .area = {{0, 0}, {8, 8}}});
+    }
+    const auto present = [&] {
+        Painter& painter = Begin();
+        for (int i = 0; i < 3; ++i) painter.Draw(sprites[i], {{i * 10.f, 0}, {i * 10.f + 8, 8}}, {});
+        Renderer::Get().Present();
+    };
+    const auto holding = [&] { return std::ranges::count_if(pages, &Texture::HoldsPicture); };
+
+    Slow().ready = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Slow().asked.size() < 2 && std::chrono::steady_clock::now() < deadline) present();
+    EXPECT_EQ(holding(), 2);
+    EXPECT_FALSE(pages[2]->HoldsPicture());
+
+    Slow().ready = true;
+    const auto allIn = [&] { return std::ranges::all_of(pages, &Texture::OnDisplay); };
+    while (!allIn() && std::chrono::steady_clock::now() < deadline) {
+        present();
+        EXPECT_LE(holding(), 2);
+        if (!allIn()) EXPECT_EQ(Slow().presented, 0);
+    }
+    ASSERT_TRUE(allIn());
+    present();
+    EXPECT_GT(Slow().presented, 0);
+}
+
 TEST_F(Painting, AFrameTooFarAlongMakesNoNewTextureUntilAFewInARowHaveWaited) {
     const auto square = [](const std::shared_ptr<Texture>& texture) {
         texture->Write({0, 0}, Bitmap({8, 8}, White));
