@@ -358,7 +358,9 @@ void RavloAdModAd::RequestNativeAd(Ref<RawImage> image) {
 }
 
 void RavloAdModAd::RestoreTimeScale() const {
-    Time::SetScale(cachedTimeScale);
+    // A game that was paused when the ad opened is for whoever paused it to go on with, which may have happened while
+    // the ad was up: bringing the pause back then would stop the game for good.
+    if (cachedTimeScale != 0) Time::SetScale(cachedTimeScale);
 }
 
 // The events of the full-screen formats

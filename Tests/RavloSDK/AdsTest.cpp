@@ -174,6 +174,19 @@ TEST_F(Ads, FullScreenAdTakesEveryTouchAndGivesBackTheTimeScaleOfItsShow) {
     EXPECT_EQ(Logged("Interstitial ad full screen content closed."), 1);
 }
 
+TEST_F(Ads, AdShownWhileTheGameIsPausedLeavesItToWhoeverPausedIt) {
+    Ready();
+    Time::SetScale(0);
+    const auto shown = RavloSupport::ShowInterstitialAdAsync();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ad")); }, 5));
+    // The pause ends while the ad is up.
+    Time::SetScale(1);
+    TapOn("Ad", "Close");
+    EXPECT_TRUE(Await(shown));
+    RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Ads, AccountWithoutAnAdMobRecordGetsNoAdsAndNoError) {
     backend = std::make_unique<Backend::Handler>("", Backend::Settings(R"({"networks": {"adMob": null}})"),
                                                  Services::BackendClock(clock));
