@@ -226,6 +226,7 @@ TEST_F(PaintingOnASlowDisplay, APictureReadsOnlyTwoPagesAtOnceAndShowsOnceAllAre
     };
     const auto holding = [&] { return std::ranges::count_if(pages, &Texture::HoldsPicture); };
 
+    // The display is asked for a page only once its file is in: by the second time, a page is held, not just read.
     Slow().ready = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (Slow().asked.size() < 2 && std::chrono::steady_clock::now() < deadline) present();

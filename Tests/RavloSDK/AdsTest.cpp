@@ -12,6 +12,8 @@
 #include "Services/Local/LocalAdNetwork.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
+#include <functional>
+
 namespace Ravlo {
 namespace {
 
@@ -62,6 +64,23 @@ protected:
         RunFor(seconds);
         TapOn("Ad", "Close");
         EXPECT_TRUE(RunUntil([] { return !Shown("Ad"); }, 1));
+    }
+
+    /// Shows an interstitial at the time scale `atShow`, sets `whileUp` and does `meanwhile` while it is up, closes it,
+    /// and gives the time scale a frame later.
+    float TimeScaleAfterAnAd(float atShow, float whileUp, const std::function<void()>& meanwhile = [] {}) {
+        Time::SetScale(atShow);
+        const auto shown = RavloSupport::ShowInterstitialAdAsync();
+        if (!RunUntil([] { return static_cast<bool>(Shown("Ad")); }, 5)) {
+            ADD_FAILURE() << "The ad is not shown";
+            return -1;
+        }
+        Time::SetScale(whileUp);
+        meanwhile();
+        TapOn("Ad", "Close");
+        EXPECT_TRUE(Await(shown));
+        RunFrames(1);
+        return Time::Scale();
     }
 
     int Count(std::string_view request) {
@@ -158,33 +177,21 @@ TEST_F(Ads, EveryAwaitedShowCompletesAndAsAFailureWhenInDoubt) {
 
 TEST_F(Ads, FullScreenAdTakesEveryTouchAndGivesBackTheTimeScaleOfItsShow) {
     Ready();
-    Time::SetScale(0.5f);
-    const auto shown = RavloSupport::ShowInterstitialAdAsync();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ad")); }, 5));
-    Time::SetScale(0);
-    Touch({.kind = PointerEvent::Kind::Press, .position = {500, 500}});
-    EXPECT_FALSE(Input::IsHeld() || Input::WasPressed());
-    Touch({.kind = PointerEvent::Kind::Release, .position = {500, 500}});
-    EXPECT_FALSE(Input::WasReleased());
-    TapOn("Ad", "Close");
-    EXPECT_TRUE(Await(shown));
-    RunFrames(1);
-    EXPECT_EQ(Time::Scale(), 0.5f);
+    const float after = TimeScaleAfterAnAd(0.5f, 0, [&] {
+        Touch({.kind = PointerEvent::Kind::Press, .position = {500, 500}});
+        EXPECT_FALSE(Input::IsHeld() || Input::WasPressed());
+        Touch({.kind = PointerEvent::Kind::Release, .position = {500, 500}});
+        EXPECT_FALSE(Input::WasReleased());
+    });
+    EXPECT_EQ(after, 0.5f);
     Tap({500, 500});
     EXPECT_EQ(Logged("Interstitial ad full screen content closed."), 1);
 }
 
 TEST_F(Ads, AdShownWhileTheGameIsPausedLeavesItToWhoeverPausedIt) {
     Ready();
-    Time::SetScale(0);
-    const auto shown = RavloSupport::ShowInterstitialAdAsync();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ad")); }, 5));
     // The pause ends while the ad is up.
-    Time::SetScale(1);
-    TapOn("Ad", "Close");
-    EXPECT_TRUE(Await(shown));
-    RunFrames(1);
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(TimeScaleAfterAnAd(0, 1), 1);
 }
 
 TEST_F(Ads, AccountWithoutAnAdMobRecordGetsNoAdsAndNoError) {
