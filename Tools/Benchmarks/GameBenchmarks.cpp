@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -80,21 +81,46 @@ double Replay(Display& display) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+bool HasAllItsTextures() {
+    return std::ranges::all_of(Renderer::Batches(),
+                               [](const Batch& batch) { return !batch.texture || batch.texture->IsUpToDate(); });
+}
+
+/// Frames on the simulated clock come faster than pages can be read and made, which takes real time. This gives it,
+/// until a frame has shown its picture with all the textures it draws.
+void Settle(Game& game) {
+    constexpr int MostFrames = 300;
+    for (int i = 0; i < MostFrames; ++i) {
+        game.phone.Step();
+        if (game.phone.Screen().IsBusy() && HasAllItsTextures()) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 /// Whole drawn frames against replays of their vertices, each timed as it runs frame after frame, as the game does on
 /// a device and a bare program would: every tenth frame is replayed ten times in a row, and neither the first replay,
 /// which follows the game's frame, nor the first frame after the replays is counted. Timed in turns, each frame found
-/// the caches and the driver as a replay had left them, and took 0.07 to 0.09 ms longer than in a row.
+/// the caches and the driver as a replay had left them, and took 0.07 to 0.09 ms longer than in a row. A frame that
+/// waits for a texture shows no picture, so it is not counted, and its batches are not replayed.
 void DrawnFrames(benchmark::State& state, const char* name, const std::vector<const char*>& toIt, const char* during) {
     constexpr int RunLength = 10;
     for ([[maybe_unused]] auto run : state) {
         Game game({.drawn = true});
         game.ToTheMenu();
         for (const char* command : toIt) game.Do(command);
+        Settle(game);
         std::vector<double> frames, replays;
-        int count = 0;
+        int inRow = 0, unshown = 0;
         game.phone.onFrame = [&](double seconds) {
-            if (count++ % RunLength != 0) frames.push_back(seconds);
-            if (count % RunLength != 0) return;
+            // The picture of a frame that showed one is still being drawn.
+            if (!game.phone.Screen().IsBusy()) {
+                ++unshown;
+                inRow = 0;
+                return;
+            }
+            if (inRow++ > 0) frames.push_back(seconds);
+            if (inRow < RunLength) return;
+            inRow = 0;
             for (int i = 0; i < RunLength; ++i) {
                 const double replay = Replay(game.phone.Screen());
                 if (i > 0) replays.push_back(replay);
@@ -102,6 +128,8 @@ void DrawnFrames(benchmark::State& state, const char* name, const std::vector<co
         };
         game.Do(during);
         game.phone.onFrame = nullptr;
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["unshown"] = unshown;
         state.counters["frame_ms"] = Median(frames);
         state.counters["replay_ms"] = Median(replays);
         state.counters["ratio"] = Median(frames) / Median(replays);
