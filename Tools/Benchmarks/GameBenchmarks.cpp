@@ -100,8 +100,9 @@ void Settle(Game& game) {
 /// Whole drawn frames against replays of their vertices, each timed as it runs frame after frame, as the game does on
 /// a device and a bare program would: every tenth frame is replayed ten times in a row, and neither the first replay,
 /// which follows the game's frame, nor the first frame after the replays is counted. Timed in turns, each frame found
-/// the caches and the driver as a replay had left them, and took 0.07 to 0.09 ms longer than in a row. A frame that
-/// waits for a texture shows no picture, so it is not counted, and its batches are not replayed.
+/// the caches and the driver as a replay had left them, and a round's simulation and painting took 1.5 to 1.7 times
+/// as long as in a row. A frame that waits for a texture shows no picture, so it is not counted, and its batches are
+/// not replayed.
 void DrawnFrames(benchmark::State& state, const char* name, const std::vector<const char*>& toIt, const char* during) {
     constexpr int RunLength = 10;
     for ([[maybe_unused]] auto run : state) {
