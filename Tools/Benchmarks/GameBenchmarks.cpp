@@ -81,18 +81,19 @@ double Replay(Display& display) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool HasAllItsTextures() {
-    return std::ranges::all_of(Renderer::Batches(),
-                               [](const Batch& batch) { return !batch.texture || batch.texture->IsUpToDate(); });
+/// Right after a frame: whether it showed its picture, which the display is then still drawing. A frame shows none
+/// while a texture it draws is not yet made.
+bool ShowedItsPicture(Game& game) {
+    return game.phone.Screen().IsBusy();
 }
 
 /// Frames on the simulated clock come faster than pages can be read and made, which takes real time. This gives it,
-/// until a frame has shown its picture with all the textures it draws.
+/// until a frame has shown its picture.
 void Settle(Game& game) {
     constexpr int MostFrames = 300;
     for (int i = 0; i < MostFrames; ++i) {
         game.phone.Step();
-        if (game.phone.Screen().IsBusy() && HasAllItsTextures()) return;
+        if (ShowedItsPicture(game)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
@@ -113,8 +114,7 @@ void DrawnFrames(benchmark::State& state, const char* name, const std::vector<co
         std::vector<double> frames, replays;
         int inRow = 0, unshown = 0;
         game.phone.onFrame = [&](double seconds) {
-            // The picture of a frame that showed one is still being drawn.
-            if (!game.phone.Screen().IsBusy()) {
+            if (!ShowedItsPicture(game)) {
                 ++unshown;
                 inRow = 0;
                 return;
