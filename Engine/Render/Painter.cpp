@@ -69,6 +69,7 @@ Rect PartOf(const Rect& whole, const Rect& fractions) {
 void Painter::Begin(IVec2 screenSize) {
     clip = screen = {{0, 0}, screenSize};
     transform = Mat4(1);
+    recording = nullptr;
     for (Batch& batch : batches) batch.Reset(nullptr);
     batchCount = 0;
 }
@@ -191,7 +192,34 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
         if (sprite) vertex.source = OnTexture(*sprite, vertex.source);
     }
     static const std::shared_ptr<Texture> plain;
-    BatchFor(sprite ? sprite->texture : plain, seen).Add(polygon.Corners(), seen);
+    const std::shared_ptr<Texture>& texture = sprite ? sprite->texture : plain;
+    BatchFor(texture, seen).Add(polygon.Corners(), seen);
+    if (!recording) return;
+    recording->vertices.insert(recording->vertices.end(), polygon.Corners().begin(), polygon.Corners().end());
+    recording->shapes.push_back({texture, seen, recording->vertices.size()});
+}
+
+Painter::Recorder Painter::Record(Recording* into) {
+    recording = into;
+    if (into) {
+        into->transform = transform;
+        into->clip = clip;
+        into->screen = screen;
+        into->shapes.clear();
+        into->vertices.clear();
+    }
+    return Recorder(*this);
+}
+
+bool Painter::Replay(const Recording& recorded) {
+    if (recorded.transform != transform || recorded.clip != clip || recorded.screen != screen) return false;
+    std::size_t begin = 0;
+    for (const Recording::Shape& shape : recorded.shapes) {
+        const std::span corners(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end);
+        BatchFor(shape.texture, shape.bounds).Add(corners, shape.bounds);
+        begin = shape.end;
+    }
+    return true;
 }
 
 Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {

@@ -15,6 +15,23 @@ public:
         Vec2 onSprite;
     };
 
+    /// What a drawing gave the painter, in screen pixels, kept so that a drawing at rest can give it again without
+    /// working it out. It holds for the transform, the clip and the screen that it was made under.
+    class Recording {
+        friend class Painter;
+        struct Shape {
+            std::shared_ptr<Texture> texture;
+            Rect bounds;
+            /// Its corners end here in the vertices, and begin where the shape before ends.
+            std::size_t end;
+        };
+
+        Mat4 transform{0};
+        Rect clip, screen;
+        std::vector<Shape> shapes;
+        std::vector<Vertex> vertices;
+    };
+
     /// Forgets what was drawn, the transform and the clip.
     void Begin(IVec2 screenSize);
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
@@ -36,6 +53,23 @@ public:
     /// Without a sprite it is plain.
     void DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& corners, Color color);
 
+    /// While it lasts, what is drawn is kept in the recording as well, if there is one.
+    class Recorder {
+    public:
+        explicit Recorder(Painter& painter) : painter(painter) {}
+        Recorder(const Recorder&) = delete;
+        Recorder& operator=(const Recorder&) = delete;
+        ~Recorder() { painter.recording = nullptr; }
+
+    private:
+        Painter& painter;
+    };
+
+    /// Makes the recording anew, under the present transform, clip and screen.
+    [[nodiscard]] Recorder Record(Recording* into);
+    /// Draws again what was recorded, and says so, if it was recorded under the present transform, clip and screen.
+    bool Replay(const Recording& recorded);
+
 private:
     /// A corner before the division by w.
     struct Projected {
@@ -55,6 +89,7 @@ private:
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    Recording* recording = nullptr;
 };
 
 } // namespace Engine

@@ -116,7 +116,13 @@ void TextLayout::Draw(Painter& painter, std::string_view text, const TextStyle& 
     painter.SetTransform(!isMoving && IsUpright(toScreen) ? glm::translate(Mat4(1), Vec3(glm::round(origin), 0))
                                                           : glm::scale(toScreen, Vec3(1 / glyphScale)));
 
+    // At rest it gives the painter what it gave last time, without a look at the letters.
     GlyphCache& cache = Renderer::Get().Glyphs();
+    const Painted::Look look{style.color, style.outlineColor, opacity, glyphScale, cache.Generation()};
+    if (painted.look == look && painter.Replay(painted.shapes)) return painter.SetTransform(outer);
+    painted.look = look;
+    const auto recorder = painter.Record(isMoving || isScaling ? nullptr : &painted.shapes);
+
     glyphs.Prepare(block.letters.size(), glyphScale, cache.Generation());
     auto& [shadowGlyphs, outlineGlyphs, letterGlyphs] = glyphs.passes;
     const LetterPainter letters{painter, cache, block, glyphScale};
@@ -128,6 +134,8 @@ void TextLayout::Draw(Painter& painter, std::string_view text, const TextStyle& 
                  [&](const TextBlock::Letter& letter) { return letter.color.value_or(plain).Faded(opacity); });
     for (const auto& [sprite, area] : block.pictures)
         painter.Draw(*sprite, {area.min * glyphScale, area.max * glyphScale}, Color().Faded(opacity));
+    // Nor is what was drawn in motion kept, nor what lacks a letter that was put off for a later picture.
+    if (isMoving || isScaling || cache.IsMissingLetters()) painted.shapes = {};
     painter.SetTransform(outer);
 }
 
@@ -135,6 +143,7 @@ const TextBlock& TextLayout::Fitted(std::string_view text, const TextStyle& styl
     if (!fitted || !fitted->IsFor(text, style, room)) {
         fitted = {std::string(text), style, room, TypesetterFor(text, style).Set(room)};
         glyphs = {};
+        painted = {};
     }
     return fitted->block;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/Typesetter.h"
 
 #include <array>
@@ -8,10 +9,10 @@
 
 namespace Engine {
 
-class Painter;
 struct Glyph;
 
-/// Sets rich text in a box, and keeps the result until the text, the style or the box changes.
+/// Sets rich text in a box, and keeps the result until the text, the style or the box changes; and while the text is
+/// at rest, keeps what it drew as well.
 class TextLayout {
 public:
     /// The size that the text needs when its lines may be this wide.
@@ -53,12 +54,27 @@ private:
         std::array<std::vector<const Glyph*>, 3> passes;
     };
 
+    /// What the fitted block was last drawn as at rest, and what from besides the painter's transform and clip.
+    struct Painted {
+        struct Look {
+            friend bool operator==(const Look&, const Look&) = default;
+
+            Color color, outlineColor;
+            float opacity = 0, glyphScale = 0;
+            std::uint64_t generation = 0;
+        };
+
+        Look look;
+        Painter::Recording shapes;
+    };
+
     const TextBlock& Fitted(std::string_view text, const TextStyle& style, Vec2 room);
 
     std::optional<Setting> measured;
     std::optional<Setting> fitted;
     Showing shown;
     Glyphs glyphs;
+    Painted painted;
 };
 
 } // namespace Engine

@@ -137,6 +137,57 @@ TEST_F(Text, GlidesWithFewNewGlyphsAndIsCrispAgainAtRest) {
     EXPECT_EQ(Show("Hop", {}, betweenPixels).pixels, crisp.pixels);
 }
 
+TEST_F(Text, AtRestItDrawsWhatAFreshLayoutWouldAfterAnyChange) {
+    struct Look {
+        TextStyle style{.size = 40, .outline = 4, .outlineColor = {0, 0, 1}, .shadow = 3};
+        float opacity = 1;
+        Mat4 transform{1};
+        Rect clip{{0, 0}, {200, 200}};
+    };
+    const auto show = [&](TextLayout& shown, const Look& look) {
+        Painter& painter = Renderer::Get().Begin({0, 0, 0});
+        painter.SetClip(look.clip);
+        painter.SetTransform(look.transform);
+        shown.Draw(painter, "Hop", look.style, {{20, 20}, {180, 180}}, look.opacity);
+        return Renderer::Get().Capture();
+    };
+    const auto changed = [](auto change) {
+        Look look;
+        change(look);
+        return look;
+    };
+    const std::pair<const char*, Look> cases[] = {
+        {"recoloured", changed([](Look& look) { look.style.color = {1, 1, 0}; })},
+        {"outline recoloured", changed([](Look& look) { look.style.outlineColor = {0, 1, 0}; })},
+        {"faded", changed([](Look& look) { look.opacity = 0.5f; })},
+        {"moved", changed([](Look& look) { look.transform = glm::translate(Mat4(1), {7, 3, 0}); })},
+        {"grown", changed([](Look& look) { look.transform = glm::scale(Mat4(1), Vec3(1.5f)); })},
+        {"clipped", changed([](Look& look) { look.clip = {{0, 0}, {200, 90}}; })},
+    };
+    for (const auto& [name, look] : cases) {
+        TextLayout kept;
+        for (int frame = 0; frame < 5; ++frame) {
+            runtime->Simulate(FrameTime);
+            const Bitmap picture = show(kept, frame < 2 ? Look{} : look);
+            if (frame < 4) continue;
+            TextLayout fresh;
+            EXPECT_EQ(picture.pixels, show(fresh, look).pixels) << name;
+        }
+    }
+}
+
+TEST_F(Text, AtRestItStillBringsTheLettersThatWerePutOff) {
+    TextLayout kept;
+    const auto spent = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    // Each picture of these makes one new letter.
+    for (int frame = 0; frame < 4; ++frame) {
+        runtime->Simulate(FrameTime);
+        kept.Draw(Renderer::Get().Begin({0, 0, 0}, spent), "Hop", {}, {{20, 20}, {180, 180}}, 1);
+    }
+    const Bitmap picture = Renderer::Get().Capture();
+    EXPECT_EQ(picture.pixels, Show("Hop", {}).pixels);
+}
+
 TEST_F(Text, APictureOutOfTimeForLettersPutsOffTheRestAndLaterOnesBringThemAll) {
     GlyphCache glyphs(512);
     const auto spent = std::chrono::steady_clock::now() - std::chrono::seconds(1);
