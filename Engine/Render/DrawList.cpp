@@ -6,6 +6,7 @@
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/World.h"
 
 #include <glm/matrix.hpp>
 
@@ -122,12 +123,19 @@ void DrawList::Cull(const Mat4& toScreen) {
 
 void DrawList::Enter(Drawable& drawable) {
     ranks.push_back({drawable.order, DepthOf(drawable), &drawable});
-    for (Ref<SceneObject> from = drawable.Object(); from;) {
-        const Ref<SortingGroup> group = from->GetComponentInParents<SortingGroup>();
-        if (!group) break;
-        if (group->IsEnabled()) ranks.push_back({group->order, DepthOf(*group), group.Get()});
-        from = group->Object().Parent();
+    // They are looked for again only once an object has gained or lost a parent or a component.
+    if (const std::uint64_t arrangement = World::Get().Arrangement(); drawable.groupsFoundIn != arrangement) {
+        drawable.groups.clear();
+        for (Ref<SceneObject> from = drawable.Object(); from;) {
+            const Ref<SortingGroup> group = from->GetComponentInParents<SortingGroup>();
+            if (!group) break;
+            drawable.groups.push_back(group.Get());
+            from = group->Object().Parent();
+        }
+        drawable.groupsFoundIn = arrangement;
     }
+    for (const SortingGroup* group : drawable.groups)
+        if (group->IsEnabled()) ranks.push_back({group->order, DepthOf(*group), group});
     inView.push_back({&drawable, ranks.size() - 1});
 }
 

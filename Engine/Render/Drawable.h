@@ -5,10 +5,12 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
 class Painter;
+class SortingGroup;
 
 /// A component that the camera shows. Its fields are read afresh for each picture.
 class Drawable : public Component {
@@ -40,6 +42,9 @@ private:
     /// Where the DrawList keeps it: in one of these places while it is running.
     std::optional<std::size_t> awakeAt;
     std::optional<std::multimap<double, Drawable*>::iterator> asleepAt;
+    /// The sorting groups around it, from the nearest outwards, as the world was arranged when they were found.
+    std::vector<const SortingGroup*> groups;
+    std::optional<std::uint64_t> groupsFoundIn;
 };
 
 } // namespace Engine

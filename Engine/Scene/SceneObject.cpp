@@ -185,16 +185,19 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap& clones) const {
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+    World::Get().Rearrange();
     child->parent = this;
     child->indexHint = ChildCount();
     return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    World::Get().Rearrange();
     return TakeOut(std::exchange(parent, nullptr)->children, this);
 }
 
 Component& SceneObject::Attach(const ComponentType& type) {
+    World::Get().Rearrange();
     Component& component = *components.emplace_back(type.make());
     component.object = this;
     component.type = &type;
@@ -202,6 +205,7 @@ Component& SceneObject::Attach(const ComponentType& type) {
 }
 
 void SceneObject::Discard(Component& component) {
+    World::Get().Rearrange();
     World::Get().Bury(TakeOut(components, &component));
 }
 

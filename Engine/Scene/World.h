@@ -56,6 +56,8 @@ public:
     void FreeDestroyed();
     /// Destroys every object, all as one: each can still use the others in its OnDestroy.
     void DestroyAll();
+    /// Changes whenever an object anywhere gains or loses a parent, a child or a component.
+    std::uint64_t Arrangement() const { return arrangement; }
 
 private:
     friend class Component;
@@ -66,6 +68,7 @@ private:
     void Enlist(Component& component);
     void Delist(Component& component);
     void Bury(std::unique_ptr<Tracked> destroyed) { graveyard.push_back(std::move(destroyed)); }
+    void Rearrange() { ++arrangement; }
 
     std::map<std::string_view, const ComponentType*> componentTypes;
     std::array<CallList, 3> lists;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<SceneObject> root;
     Ref<Scene> persistentScene;
     Ref<Scene> mainScene;
+    std::uint64_t arrangement = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Tests/Support/PictureTest.h"
 
@@ -60,6 +61,24 @@ TEST_F(Rendering, GreenIsInFront) {
         EXPECT_EQ(Seen(), Green) << children;
         object.Destroy();
     }
+}
+
+TEST_F(Rendering, SortingGroupsThatComeGoOrMoveCountFromTheNextPicture) {
+    // The red is nearer, and in front while nothing orders the green.
+    SpawnColoured(R"({"position": [0, 0, -1], RED}})");
+    SceneObject& green = SpawnColoured(R"({"children": [{GREEN}}]})");
+    SceneObject& ordered = Spawn(R"({"SortingGroup": {"order": 1}})");
+    EXPECT_EQ(Seen(), Red);
+    SortingGroup& added = green.AddComponent<SortingGroup>();
+    added.order = 1;
+    EXPECT_EQ(Seen(), Green) << "added";
+    added.Destroy();
+    EXPECT_EQ(Seen(), Red) << "destroyed";
+    SceneObject& sprite = green.Child(0);
+    sprite.SetParent(ordered);
+    EXPECT_EQ(Seen(), Green) << "moved into one";
+    sprite.SetParent(green);
+    EXPECT_EQ(Seen(), Red) << "moved out";
 }
 
 TEST_F(Rendering, LastEnabledCameraDraws) {
