@@ -65,8 +65,11 @@ const Transform* Transform::Parent() const {
     return object.parent ? &object.parent->transform : nullptr;
 }
 
-Mat4 Transform::WorldRotation() const {
-    return Parent() ? Parent()->WorldRotation() * RotationMatrix(rotation) : RotationMatrix(rotation);
+const Mat4& Transform::WorldRotation() const {
+    if (rotationStale)
+        worldRotation = Parent() ? Parent()->WorldRotation() * RotationMatrix(rotation) : RotationMatrix(rotation);
+    rotationStale = false;
+    return worldRotation;
 }
 
 void Transform::Change(Vec3& member, Vec3 value) {
@@ -77,8 +80,8 @@ void Transform::Change(Vec3& member, Vec3 value) {
 
 void Transform::Invalidate() {
     // Whatever is below a stale transform is stale already.
-    if (stale) return;
-    stale = true;
+    if (stale && rotationStale) return;
+    stale = rotationStale = true;
     for (const auto& component : object.components) component->OnMoved();
     for (const auto& child : object.children) child->transform.Invalidate();
 }

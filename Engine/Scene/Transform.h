@@ -39,7 +39,7 @@ private:
     friend class SceneObject;
 
     const Transform* Parent() const;
-    Mat4 WorldRotation() const;
+    const Mat4& WorldRotation() const;
     void Change(Vec3& member, Vec3 value);
     void Invalidate();
 
@@ -47,8 +47,12 @@ private:
     Vec3 position{0};
     Vec3 rotation{0};
     Vec3 scale{1};
+    /// Each is worked out again when it is next asked for once it is stale. Below a transform on which one is stale,
+    /// it is stale too.
     mutable Mat4 world{1};
+    mutable Mat4 worldRotation{1};
     mutable bool stale = true;
+    mutable bool rotationStale = true;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "Engine/Scene/World.h"
 #include "Tests/Support/RuntimeTest.h"
 
+#include <numbers>
+
 namespace Engine {
 namespace {
 
@@ -151,6 +153,22 @@ TEST_F(Scenes, ReparentingKeepsTheLocalOrTheWorldPlacement) {
     parent.transform.Translate({1, 0, 0});
     EXPECT_NEAR(glm::distance(local.transform.Position(), Vec3(10, 3, 0)), 0, 1e-4);
     EXPECT_THROW(parent.SetParent(local), std::logic_error);
+}
+
+TEST_F(Scenes, AWorldRotationFollowsItsParentsWhicheverOfItsPlacementsWasAskedFor) {
+    SceneObject& parent = Spawn("{}");
+    SceneObject& child = Spawn(R"({"rotation": 30})");
+    child.SetParent(parent);
+    for (const bool placementFirst : {false, true}) {
+        parent.transform.SetLocalRotation({0, 0, 10});
+        if (placementFirst) child.transform.Position();
+        EXPECT_NEAR(child.transform.Rotation().z, 40, 1e-3) << placementFirst;
+        parent.transform.SetLocalRotation({0, 0, 45});
+        EXPECT_NEAR(child.transform.Rotation().z, 75, 1e-3) << placementFirst;
+        const float turned = 75 * std::numbers::pi_v<float> / 180;
+        const Vec4 across{std::cos(turned), std::sin(turned), 0, 0};
+        EXPECT_NEAR(glm::distance(child.transform.WorldMatrix()[0], across), 0, 1e-4) << placementFirst;
+    }
 }
 
 TEST_F(Scenes, CloneRemapsReferencesAndBindingsWithinItsTree) {
