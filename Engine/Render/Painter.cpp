@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -196,7 +197,7 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
     BatchFor(texture, seen).Add(polygon.Corners(), seen);
     if (!recording) return;
     recording->vertices.insert(recording->vertices.end(), polygon.Corners().begin(), polygon.Corners().end());
-    recording->shapes.push_back({texture, seen, recording->vertices.size()});
+    recording->shapes.push_back({texture, !texture, seen, recording->vertices.size()});
 }
 
 Painter::Recorder Painter::Record(Recording* into) {
@@ -213,10 +214,12 @@ Painter::Recorder Painter::Record(Recording* into) {
 
 bool Painter::Replay(const Recording& recorded) {
     if (recorded.transform != transform || recorded.clip != clip || recorded.screen != screen) return false;
+    const auto isGone = [](const Recording::Shape& shape) { return !shape.isPlain && shape.texture.expired(); };
+    if (std::ranges::any_of(recorded.shapes, isGone)) return false;
     std::size_t begin = 0;
     for (const Recording::Shape& shape : recorded.shapes) {
         const std::span corners(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end);
-        BatchFor(shape.texture, shape.bounds).Add(corners, shape.bounds);
+        BatchFor(shape.texture.lock(), shape.bounds).Add(corners, shape.bounds);
         begin = shape.end;
     }
     return true;

@@ -20,7 +20,9 @@ public:
     class Recording {
         friend class Painter;
         struct Shape {
-            std::shared_ptr<Texture> texture;
+            /// Not kept alive by the recording: a glyph page that the glyph cache has thrown away goes.
+            std::weak_ptr<Texture> texture;
+            bool isPlain;
             Rect bounds;
             /// Its corners end here in the vertices, and begin where the shape before ends.
             std::size_t end;

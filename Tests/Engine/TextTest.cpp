@@ -208,6 +208,9 @@ TEST_F(Text, APictureOutOfTimeForLettersPutsOffTheRestAndLaterOnesBringThemAll) 
 }
 
 TEST_F(Text, FullGlyphPagesAreThrownAwayAndTextComesBackTheSame) {
+    TextLayout drawnOnce;
+    drawnOnce.Draw(Renderer::Get().Begin({0, 0, 0}), "Hop", {}, {{20, 20}, {180, 180}}, 1);
+    const std::weak_ptr<Texture> firstPage = Renderer::Batches().front().texture;
     const Bitmap first = Show("Hop", {});
     std::vector<std::weak_ptr<Texture>> pages;
     for (int size = 400; size > 330; --size) {
@@ -219,6 +222,7 @@ TEST_F(Text, FullGlyphPagesAreThrownAwayAndTextComesBackTheSame) {
     EXPECT_EQ(Show("Hop", {}).pixels, first.pixels);
     EXPECT_GT(pages.size(), 5);
     EXPECT_LE(std::ranges::count(pages, false, &std::weak_ptr<Texture>::expired), 4);
+    EXPECT_TRUE(firstPage.expired()) << "A text that is drawn no more holds on to no page that was thrown away";
 }
 
 } // namespace
