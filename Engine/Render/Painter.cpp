@@ -41,6 +41,8 @@ struct Polygon {
 };
 
 constexpr Rect NoBounds{Vec2(INFINITY), Vec2(-INFINITY)};
+/// The texture of a plain colour.
+const std::shared_ptr<Texture> Plain;
 
 Vec2 OnScreen(Vec4 position) {
     return Vec2(position) / position.w;
@@ -192,12 +194,23 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
         vertex.position.y = screen.max.y - vertex.position.y;
         if (sprite) vertex.source = OnTexture(*sprite, vertex.source);
     }
-    static const std::shared_ptr<Texture> plain;
-    const std::shared_ptr<Texture>& texture = sprite ? sprite->texture : plain;
+    const std::shared_ptr<Texture>& texture = sprite ? sprite->texture : Plain;
     BatchFor(texture, seen).Add(polygon.Corners(), seen);
-    if (!recording) return;
-    recording->vertices.insert(recording->vertices.end(), polygon.Corners().begin(), polygon.Corners().end());
-    recording->shapes.push_back({texture, !texture, seen, recording->vertices.size()});
+    if (recording) Keep(texture, polygon.Corners(), seen);
+}
+
+void Painter::Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds) {
+    std::optional<std::size_t> kept;
+    if (texture) {
+        const auto isTexture = [&](const std::weak_ptr<Texture>& known) {
+            return !known.owner_before(texture) && !texture.owner_before(known);
+        };
+        const auto known = std::ranges::find_if(recording->textures, isTexture);
+        kept = static_cast<std::size_t>(known - recording->textures.begin());
+        if (known == recording->textures.end()) recording->textures.push_back(texture);
+    }
+    recording->vertices.insert(recording->vertices.end(), corners.begin(), corners.end());
+    recording->shapes.push_back({kept, bounds, recording->vertices.size()});
 }
 
 Painter::Recorder Painter::Record(Recording* into) {
@@ -206,6 +219,7 @@ Painter::Recorder Painter::Record(Recording* into) {
         into->transform = transform;
         into->clip = clip;
         into->screen = screen;
+        into->textures.clear();
         into->shapes.clear();
         into->vertices.clear();
     }
@@ -214,14 +228,18 @@ Painter::Recorder Painter::Record(Recording* into) {
 
 bool Painter::Replay(const Recording& recorded) {
     if (recorded.transform != transform || recorded.clip != clip || recorded.screen != screen) return false;
-    const auto isGone = [](const Recording::Shape& shape) { return !shape.isPlain && shape.texture.expired(); };
-    if (std::ranges::any_of(recorded.shapes, isGone)) return false;
+    replayed.clear();
+    for (const std::weak_ptr<Texture>& texture : recorded.textures) {
+        replayed.push_back(texture.lock());
+        if (!replayed.back()) return false;
+    }
     std::size_t begin = 0;
     for (const Recording::Shape& shape : recorded.shapes) {
         const std::span corners(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end);
-        BatchFor(shape.texture.lock(), shape.bounds).Add(corners, shape.bounds);
+        BatchFor(shape.texture ? replayed[*shape.texture] : Plain, shape.bounds).Add(corners, shape.bounds);
         begin = shape.end;
     }
+    replayed.clear();
     return true;
 }
 

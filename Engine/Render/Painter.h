@@ -20,9 +20,8 @@ public:
     class Recording {
         friend class Painter;
         struct Shape {
-            /// Not kept alive by the recording: a glyph page that the glyph cache has thrown away goes.
-            std::weak_ptr<Texture> texture;
-            bool isPlain;
+            /// In the textures; none for a plain colour.
+            std::optional<std::size_t> texture;
             Rect bounds;
             /// Its corners end here in the vertices, and begin where the shape before ends.
             std::size_t end;
@@ -30,6 +29,8 @@ public:
 
         Mat4 transform{0};
         Rect clip, screen;
+        /// Each once. The recording does not keep them: a glyph page that the glyph cache has thrown away goes.
+        std::vector<std::weak_ptr<Texture>> textures;
         std::vector<Shape> shapes;
         std::vector<Vertex> vertices;
     };
@@ -84,6 +85,8 @@ private:
     void AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed);
     void Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color);
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+    /// Adds the shape to the recording.
+    void Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds);
 
     Rect screen;
     Rect clip;
@@ -92,6 +95,8 @@ private:
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     Recording* recording = nullptr;
+    /// The textures of the recording being replayed, held while it is.
+    std::vector<std::shared_ptr<Texture>> replayed;
 };
 
 } // namespace Engine
