@@ -71,8 +71,14 @@ public:
 
     template <class T>
     Ref<T> GetComponent() const {
-        for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        for (const auto& component : components) {
+            // A final class is told by the type that made it, which costs less than a cast.
+            if constexpr (std::is_final_v<T>) {
+                if (component->type == &ComponentType::Of<T>()) return static_cast<T*>(component.get());
+            } else if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
         return {};
     }
 
