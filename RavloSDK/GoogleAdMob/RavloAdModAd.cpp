@@ -538,27 +538,26 @@ void RavloAdModAd::OnAppStateChanged(AppState state) {
 Routine RavloAdModAd::IdleLoop() {
     while (true) {
         co_await NextFrame();
-        co_await IdleStep();
+        if (IdleStep()) co_await CheckPopup();
     }
 }
 
-Task<> RavloAdModAd::IdleStep() {
-    if (!isInit || !canShowRewardInstertial) co_return;
+bool RavloAdModAd::IdleStep() {
+    if (!isInit || !canShowRewardInstertial) return false;
     if ((Input::IsHeld() && !isPopupRewardInterstitialOpen) || !AllAdIsClosed()) {
         ResetIdleTime();
-        co_return;
+        return false;
     }
     if (currentAppState == AppState::Background) {
         if (!isPopupRewardInterstitialOpen) ResetIdleTime();
-        co_return;
+        return false;
     }
     static constexpr float LongestStep = 0.02f;
     currentRemainingIdleTimeUnitlAdOpen =
         std::max(0.f, currentRemainingIdleTimeUnitlAdOpen - std::min(LongestStep, Time::Delta(TimeBase::Real)));
     AdsRewardCountDownPopup::CountDownTime() = currentRemainingIdleTimeUnitlAdOpen;
-    if (currentRemainingIdleTimeUnitlAdOpen <= static_cast<float>(countDownThreshold) + 1 && _rewardedInterstitialAd &&
-        _rewardedInterstitialAd->CanShowAd() && !isCheckingInternetConnection)
-        co_await CheckPopup();
+    return currentRemainingIdleTimeUnitlAdOpen <= static_cast<float>(countDownThreshold) + 1 &&
+           _rewardedInterstitialAd && _rewardedInterstitialAd->CanShowAd() && !isCheckingInternetConnection;
 }
 
 Task<> RavloAdModAd::CheckPopup() {

@@ -61,7 +61,8 @@ private:
 
     Task<> StartAds();
     Routine IdleLoop();
-    Task<> IdleStep();
+    /// Counts the player's idle time down by a frame's; true once the count-down popup may be offered.
+    bool IdleStep();
     Task<> CheckPopup();
     void AddPopupHandlers();
     Task<> ShowOfferedAd(RewardAdsPosition position);
