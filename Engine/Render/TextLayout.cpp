@@ -134,7 +134,7 @@ void TextLayout::Draw(Painter& painter, std::string_view text, const TextStyle& 
                  [&](const TextBlock::Letter& letter) { return letter.color.value_or(plain).Faded(opacity); });
     for (const auto& [sprite, area] : block.pictures)
         painter.Draw(*sprite, {area.min * glyphScale, area.max * glyphScale}, Color().Faded(opacity));
-    // Nor is what was drawn in motion kept, nor what lacks a letter that was put off for a later picture.
+    // What was drawn in motion is not kept, nor what lacks a letter that was put off for a later picture.
     if (isMoving || isScaling || cache.IsMissingLetters()) painted.shapes = {};
     painter.SetTransform(outer);
 }
