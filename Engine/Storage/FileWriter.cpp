@@ -164,12 +164,14 @@ void FileWriter::Deliver() {
     }
 }
 
-void FileWriter::Finish() {
+void FileWriter::Wait() {
     State& s = *Get().state;
-    {
-        std::unique_lock lock(s.mutex);
-        s.WaitUntilIdle(lock);
-    }
+    std::unique_lock lock(s.mutex);
+    s.WaitUntilIdle(lock);
+}
+
+void FileWriter::Finish() {
+    Wait();
     Deliver();
 }
 

@@ -33,7 +33,9 @@ public:
     /// Logs the failures of the writes that have ended since, as Files::Replace would have thrown them, and calls
     /// their `done`.
     static void Deliver();
-    /// Waits until everything handed over is on disk or has failed, then delivers.
+    /// Waits until everything handed over is on disk or has failed; the next Deliver tells of it.
+    static void Wait();
+    /// Waits, then delivers.
     static void Finish();
 
 private:

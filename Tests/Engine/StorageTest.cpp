@@ -1,11 +1,8 @@
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Support/Gate.h"
 #include "Tests/Support/RuntimeTest.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <thread>
@@ -16,27 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre, testing::HasSubstr;
 using Storage = Testing::RuntimeTest;
-
-/// Holds the writer in the write of a file whose draft is a pipe, until the pipe is read. That write then fails, since
-/// a pipe cannot be synced.
-class Gate {
-public:
-    explicit Gate(const fs::path& file) : draft(file.string() + ".new") {
-        mkfifo(draft.c_str(), 0600);
-        FileWriter::Replace(file, "held");
-    }
-
-    void Open() const {
-        const int pipe = open(draft.c_str(), O_RDONLY);
-        std::array<char, 16> bytes;
-        while (read(pipe, bytes.data(), bytes.size()) > 0) {
-        }
-        close(pipe);
-    }
-
-private:
-    fs::path draft;
-};
+using Testing::Gate;
 
 TEST_F(Storage, PreferencesAreWrittenAtTheEndOfTheFrameAndOnQuit) {
     Preferences::SetString("kept", "mèo");

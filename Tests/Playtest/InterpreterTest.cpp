@@ -3,14 +3,17 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Tests/Host/TempFolder.h"
+#include "Tests/Support/Gate.h"
 #include "Tools/Playtest/Phone.h"
 
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace Playtest {
 namespace {
@@ -90,6 +93,23 @@ TEST_F(Scripts, FailedCommandSaysWhyAndTheRestGoesOn) {
         std::getline(lines, line);
         EXPECT_THAT(line, testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(problem)));
     }
+}
+
+TEST_F(Scripts, AFileHandedOverInAFrameIsToldOfInTheNextHoweverLongItsWriteTakes) {
+    // Past the launch, whose first frames can take longer than the gate is held.
+    for (int frame = 0; frame < 10; ++frame) phone.Step();
+    const Testing::Gate gate(folder / "gate");
+    // It outlives the test, as the phone does, which tells of the write at the latest when it quits.
+    const auto frameTold = std::make_shared<std::int64_t>(-1);
+    FileWriter::Replace(folder / "save", "last", {}, [frameTold] { *frameTold = Time::FrameCount(); });
+    const auto handedOver = Time::FrameCount();
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        gate.Open();
+    });
+    phone.Step();
+    opener.join();
+    EXPECT_EQ(*frameTold, handedOver + 1);
 }
 
 TEST_F(Scripts, NetworkSwitchCutsOffTheBackEnd) {

@@ -7,6 +7,7 @@
 #include "Engine/Net/Curl/CurlTransport.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Platform/Sdl/SdlDisplay.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Services/Local/DirectBackend.h"
 
@@ -91,9 +92,11 @@ void Phone::Step() {
     // wait, frames would come faster than any picture could be drawn, and be left undrawn.
     if (drawn)
         while (display->IsBusy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    // And it gives the threads that read assets that long as well, which here is for as long as they take, so that
-    // a read ends in the next frame however busy the machine is, and the game is the same for the same seed.
+    // And it gives the threads that read assets and write files that long as well, which here is for as long as they
+    // take, so that a read or a write ends in the next frame however busy the machine is, and the game is the same for
+    // the same seed.
     Assets::FinishReading();
+    FileWriter::Wait();
     const auto start = std::chrono::steady_clock::now();
     if (drawn)
         runtime->Frame(frameTime);
