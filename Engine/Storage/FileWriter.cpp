@@ -96,10 +96,7 @@ struct FileWriter::State {
 FileWriter::FileWriter() : state(std::make_unique<State>()) {}
 
 FileWriter::~FileWriter() {
-    {
-        std::unique_lock lock(state->mutex);
-        state->WaitUntilIdle(lock);
-    }
+    Wait();
     // What they would have been called for is gone with the app; only the failures are still worth saying.
     for (const State::Outcome& outcome : std::exchange(state->ended, {}))
         if (!outcome.error.empty()) Log::Error("{}", outcome.error);

@@ -4,7 +4,6 @@
 #include "Tests/Support/Gate.h"
 #include "Tests/Support/RuntimeTest.h"
 
-#include <array>
 #include <thread>
 
 namespace Engine {
