@@ -25,14 +25,11 @@ void Batch::Reset(std::shared_ptr<Texture> newTexture) {
     extent = {Vec2(INFINITY), Vec2(-INFINITY)};
 }
 
-void Batch::Add(std::span<const Vertex> polygon, const Rect& bounds) {
-    // One by one, since a range costs a call to copy these few.
-    const int first = static_cast<int>(vertices.size());
-    for (const Vertex& vertex : polygon) vertices.push_back(vertex);
-    for (int corner = first + 2; corner < std::ssize(vertices); ++corner) {
-        indices.push_back(first);
-        indices.push_back(corner - 1);
-        indices.push_back(corner);
+void Batch::Join(std::size_t first, const Rect& bounds) {
+    for (std::size_t corner = first + 2; corner < vertices.size(); ++corner) {
+        indices.push_back(static_cast<int>(first));
+        indices.push_back(static_cast<int>(corner - 1));
+        indices.push_back(static_cast<int>(corner));
     }
 
     if (!covered.empty() && AreNeighbours(covered.back(), bounds))

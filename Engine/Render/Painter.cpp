@@ -16,7 +16,6 @@ constexpr float NearestDepth = 0.01f;
 
 /// A convex shape in screen pixels: a triangle or a quad, with a corner more for each side that has cut it.
 struct Polygon {
-    std::span<Vertex> Corners() { return {corners.data(), count}; }
     void Add(const Vertex& corner) {
         if (count < corners.size()) corners[count++] = corner;
     }
@@ -151,10 +150,13 @@ void Painter::DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& co
 std::array<Painter::Projected, 4> Painter::Project(const Rect& area, const Rect& part) const {
     const Vec4 left = transform[0] * area.min.x, right = transform[0] * area.max.x;
     const Vec4 bottom = transform[1] * area.min.y + transform[3], top = transform[1] * area.max.y + transform[3];
-    return {{{left + bottom, part.min},
-             {right + bottom, {part.max.x, part.min.y}},
-             {right + top, part.max},
-             {left + top, {part.min.x, part.max.y}}}};
+    // Each corner's place on the sprite is written whole, since reading back one that was written in halves waits.
+    const glm::vec4 uv(part.min, part.max);
+    const auto pick = [&uv](int x, int y) { return Vec2(uv[x], uv[y]); };
+    return {{{left + bottom, pick(0, 1)},
+             {right + bottom, pick(2, 1)},
+             {right + top, pick(2, 3)},
+             {left + top, pick(0, 3)}}};
 }
 
 void Painter::AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed) {
@@ -190,13 +192,15 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
     }
     if (polygon.count < 3) return;
 
-    for (Vertex& vertex : polygon.Corners()) {
-        vertex.position.y = screen.max.y - vertex.position.y;
-        if (sprite) vertex.source = OnTexture(*sprite, vertex.source);
-    }
+    // Each corner is made once, straight into the batch: reading back one that had been written in parts would wait.
     const std::shared_ptr<Texture>& texture = sprite ? sprite->texture : Plain;
-    BatchFor(texture, seen).Add(polygon.Corners(), seen);
-    if (recording) Keep(texture, polygon.Corners(), seen);
+    const auto added = BatchFor(texture, seen).Add(polygon.count, seen, [&](std::size_t i) {
+        const Vertex& corner = polygon.corners[i];
+        return Vertex{{corner.position.x, screen.max.y - corner.position.y},
+                      corner.color,
+                      sprite ? OnTexture(*sprite, corner.source) : corner.source};
+    });
+    if (recording) Keep(texture, added, seen);
 }
 
 void Painter::Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds) {
