@@ -125,6 +125,7 @@ bool SceneObject::ComesBefore(const SceneObject& other) const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    World::Get().Rearrange();
     auto& siblings = parent->children;
     auto self = TakeOut(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));

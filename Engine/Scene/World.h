@@ -56,7 +56,8 @@ public:
     void FreeDestroyed();
     /// Destroys every object, all as one: each can still use the others in its OnDestroy.
     void DestroyAll();
-    /// Changes whenever an object anywhere gains or loses a parent, a child or a component.
+    /// Changes whenever an object anywhere gains or loses a parent, a child or a component, or moves among its
+    /// siblings.
     std::uint64_t Arrangement() const { return arrangement; }
 
 private:

@@ -19,20 +19,46 @@
 #include "Engine/UI/ToggleGroup.h"
 
 namespace Engine {
-namespace {
+void Canvases::Outline::Fill(SceneObject& object) {
+    const auto at = static_cast<std::uint32_t>(nodes.size());
+    nodes.push_back(
+        {&object, object.GetComponent<RectTransform>().Get(), static_cast<std::uint32_t>(widgets.size()), 0, 0});
+    for (const auto& component : object.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    nodes[at].widgetEnd = static_cast<std::uint32_t>(widgets.size());
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (SceneObject& child = object.Child(i); !child.GetComponent<Canvas>()) Fill(child);
+    nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+}
 
-void Walk(SceneObject& object, const Placement& placement, const Canvases::Visitor& visit) {
+void Canvases::Outline::Walk(std::uint32_t at, const Placement& placement, const Visitor& visit) const {
     if (placement.tint.a <= 0) return;
-    ForEachWidget(object, [&](Widget& widget) { visit(widget, placement); });
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !child.GetComponent<Canvas>()) Walk(child, placement.Descend(child), visit);
+    const Node& node = nodes[at];
+    for (std::uint32_t i = node.firstWidget; i < node.widgetEnd; ++i)
+        if (widgets[i]->IsEnabled()) visit(*widgets[i], placement);
+    for (std::uint32_t child = at + 1; child < node.end; child = nodes[child].end) {
+        const Node& below = nodes[child];
+        if (!below.object->IsActiveSelf()) continue;
+        const std::span<Widget* const> itsWidgets(widgets.data() + below.firstWidget, widgets.data() + below.widgetEnd);
+        Walk(child, placement.Descend(*below.object, below.anchored, itsWidgets), visit);
     }
 }
 
-void Draw(const Canvas& canvas, Painter& painter) {
+const Canvases::Outline& Canvases::OutlineOf(const Canvas& canvas) const {
+    Outline& outline = outlines[&canvas];
+    if (const std::uint64_t arrangement = World::Get().Arrangement();
+        outline.nodes.empty() || outline.arrangement != arrangement) {
+        outline.nodes.clear();
+        outline.widgets.clear();
+        outline.Fill(canvas.Object());
+        outline.arrangement = arrangement;
+    }
+    return outline;
+}
+
+void Canvases::Draw(const Canvas& canvas, Painter& painter) const {
     const Placement whole = canvas.Place();
-    Walk(canvas.Object(), whole, [&](Widget& widget, const Placement& placement) {
+    OutlineOf(canvas).Walk(0, whole, [&](Widget& widget, const Placement& placement) {
         painter.SetTransform(placement.toScreen);
         painter.SetClip(placement.clip);
         widget.Draw(painter, placement);
@@ -40,14 +66,13 @@ void Draw(const Canvas& canvas, Painter& painter) {
     painter.SetClip(whole.clip);
 }
 
-} // namespace
-
 void Canvases::Add(Canvas& canvas) {
     canvases.push_back(&canvas);
 }
 
 void Canvases::Remove(Canvas& canvas) {
     std::erase(canvases, &canvas);
+    outlines.erase(&canvas);
 }
 
 void Canvases::DrawBehindWorld(Painter& painter) const {
@@ -61,7 +86,8 @@ void Canvases::DrawOverWorld(Painter& painter) const {
 }
 
 void Canvases::Visit(const Visitor& visit) {
-    for (const Canvas* canvas : Get().InOrder()) Walk(canvas->Object(), canvas->Place(), visit);
+    const Canvases& all = Get();
+    for (const Canvas* canvas : all.InOrder()) all.OutlineOf(*canvas).Walk(0, canvas->Place(), visit);
 }
 
 Ref<Widget> Canvases::TargetAt(Vec2 point) {

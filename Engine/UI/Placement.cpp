@@ -17,9 +17,17 @@ std::optional<Placement> Placement::Of(SceneObject& object) {
 }
 
 Placement Placement::Descend(SceneObject& child) const {
+    std::vector<Widget*> widgets;
+    for (const auto& component : child.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    return Descend(child, child.GetComponent<RectTransform>().Get(), widgets);
+}
+
+Placement Placement::Descend(SceneObject& child, const RectTransform* anchored,
+                             std::span<Widget* const> widgets) const {
     Rect area = rect;
     Vec2 origin = rect.Center();
-    if (const auto anchored = child.GetComponent<RectTransform>()) {
+    if (anchored) {
         area = anchored->AreaWithin(rect);
         origin = area.At(anchored->pivot);
     }
@@ -27,7 +35,8 @@ Placement Placement::Descend(SceneObject& child) const {
     Placement placement = *this;
     placement.toScreen = glm::translate(toScreen, Vec3(origin, 0)) * child.transform.LocalMatrix();
     placement.rect = {area.min - origin, area.max - origin};
-    ForEachWidget(child, [&](Widget& widget) { widget.Adjust(placement); });
+    for (Widget* widget : widgets)
+        if (widget->IsEnabled()) widget->Adjust(placement);
     return placement;
 }
 

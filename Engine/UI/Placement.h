@@ -4,10 +4,13 @@
 #include "Engine/Core/Math.h"
 
 #include <optional>
+#include <span>
 
 namespace Engine {
 
+class RectTransform;
 class SceneObject;
+class Widget;
 
 /// Where and how an object under a canvas appears. It is worked out afresh from the canvas downwards, so nothing in the
 /// UI ever has to be marked as changed.
@@ -17,6 +20,8 @@ struct Placement {
 
     /// The placement of the object's child. Lets the child's widgets adjust it, and arrange the children in turn.
     Placement Descend(SceneObject& child) const;
+    /// The same, for a child whose anchored rectangle, if any, and widgets, enabled or not, are known.
+    Placement Descend(SceneObject& child, const RectTransform* anchored, std::span<Widget* const> widgets) const;
 
     /// The bounds of the rectangle on the screen, before clipping.
     Rect ScreenRect() const;

@@ -104,6 +104,33 @@ TEST_F(UI, TopmostTargetGetsTheTouch) {
     }
 }
 
+TEST_F(UI, AWalkFollowsEveryChangeToWhatIsUnderTheCanvas) {
+    SceneObject& canvas = Show(R"({"name": "A", "Button": {}}, {"name": "B", "Button": {}})");
+    const auto walked = [] {
+        std::vector<std::string> names;
+        Canvases::Visit([&](Widget& widget, const Placement&) { names.push_back(widget.Object().name); });
+        return names;
+    };
+    const Ref<SceneObject> a = canvas.Find("A"), b = canvas.Find("B");
+    ASSERT_THAT(walked(), ElementsAre("A", "B"));
+
+    a->SetAsLastSibling();
+    EXPECT_THAT(walked(), ElementsAre("B", "A"));
+    SceneObject& c = Spawn("{}");
+    c.name = "C";
+    c.SetParent(canvas);
+    c.AddComponent<Button>();
+    EXPECT_THAT(walked(), ElementsAre("B", "A", "C"));
+    c.GetComponent<Button>()->Destroy();
+    EXPECT_THAT(walked(), ElementsAre("B", "A"));
+    b->SetParent(a);
+    EXPECT_THAT(walked(), ElementsAre("A", "B"));
+    b->GetComponent<Button>()->SetEnabled(false);
+    EXPECT_THAT(walked(), ElementsAre("A"));
+    a->SetActive(false);
+    EXPECT_THAT(walked(), IsEmpty());
+}
+
 TEST_F(UI, ClickNeedsOneFingerToPressAndLiftOnTheButton) {
     using Kind = PointerEvent::Kind;
     const SceneObject& canvas = Show(R"(
