@@ -9,13 +9,12 @@ float AreaOf(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
 }
 
-/// Whether one rectangle stands in well for both, as it does for the letters of a line or the slices of a panel.
+} // namespace
+
 bool AreNeighbours(const Rect& a, const Rect& b) {
     constexpr float Waste = 1.2f;
     return AreaOf(a.Union(b)) <= (AreaOf(a) + AreaOf(b)) * Waste;
 }
-
-} // namespace
 
 void Batch::Reset(std::shared_ptr<Texture> newTexture) {
     texture = std::move(newTexture);
@@ -25,13 +24,25 @@ void Batch::Reset(std::shared_ptr<Texture> newTexture) {
     extent = {Vec2(INFINITY), Vec2(-INFINITY)};
 }
 
-void Batch::Join(std::size_t first, const Rect& bounds) {
-    for (std::size_t corner = first + 2; corner < vertices.size(); ++corner) {
-        indices.push_back(static_cast<int>(first));
-        indices.push_back(static_cast<int>(corner - 1));
-        indices.push_back(static_cast<int>(corner));
+void Batch::Add(std::span<const Vertex> corners, std::span<const std::uint8_t> polygons, const Rect& bounds) {
+    std::size_t first = vertices.size();
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (const std::uint8_t polygon : polygons) {
+        Fan(first, polygon);
+        first += polygon;
     }
+    Cover(bounds);
+}
 
+void Batch::Fan(std::size_t first, std::size_t corners) {
+    for (std::size_t corner = 2; corner < corners; ++corner) {
+        indices.push_back(static_cast<int>(first));
+        indices.push_back(static_cast<int>(first + corner - 1));
+        indices.push_back(static_cast<int>(first + corner));
+    }
+}
+
+void Batch::Cover(const Rect& bounds) {
     if (!covered.empty() && AreNeighbours(covered.back(), bounds))
         covered.back() = covered.back().Union(bounds);
     else

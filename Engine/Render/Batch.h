@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 
 namespace Engine {
 
 class Texture;
+
+/// Whether one rectangle stands in well for both, as it does for the letters of a line or the slices of a panel.
+bool AreNeighbours(const Rect& a, const Rect& b);
 
 /// The triangles of one draw call.
 class Batch {
@@ -19,12 +23,12 @@ public:
     std::span<const Vertex> Add(std::size_t corners, const Rect& bounds, MakeCorner corner) {
         const std::size_t first = vertices.size();
         for (std::size_t i = 0; i < corners; ++i) vertices.push_back(corner(i));
-        Join(first, bounds);
+        Fan(first, corners);
+        Cover(bounds);
         return {vertices.data() + first, corners};
     }
-    void Add(std::span<const Vertex> polygon, const Rect& bounds) {
-        Add(polygon.size(), bounds, [polygon](std::size_t i) { return polygon[i]; });
-    }
+    /// Adds convex polygons that lie within the bounds, one after another, each of as many corners as it says.
+    void Add(std::span<const Vertex> corners, std::span<const std::uint8_t> polygons, const Rect& bounds);
     /// It may say so of an area that is only near what the batch draws.
     bool Overlaps(const Rect& area) const;
 
@@ -34,8 +38,9 @@ public:
     std::vector<int> indices;
 
 private:
-    /// Makes triangles of the corners from `first` on, and counts the bounds as covered.
-    void Join(std::size_t first, const Rect& bounds);
+    /// Makes triangles of a polygon's corners.
+    void Fan(std::size_t first, std::size_t corners);
+    void Cover(const Rect& bounds);
 
     std::vector<Rect> covered;
     /// All that is covered, which settles most questions without a look at each part.

@@ -214,7 +214,15 @@ void Painter::Keep(const std::shared_ptr<Texture>& texture, std::span<const Vert
         if (known == recording->textures.end()) recording->textures.push_back(texture);
     }
     recording->vertices.insert(recording->vertices.end(), corners.begin(), corners.end());
-    recording->shapes.push_back({kept, bounds, recording->vertices.size()});
+    recording->polygons.push_back(static_cast<std::uint8_t>(corners.size()));
+    const Recording::Shape added{kept, bounds, recording->vertices.size(), recording->polygons.size()};
+    // A polygon joins the shape before when they lie together, as the letters of a line do. A batch is then found for
+    // the rectangle around both, which overtakes nothing that either overlaps.
+    std::vector<Recording::Shape>& shapes = recording->shapes;
+    if (!shapes.empty() && shapes.back().texture == kept && AreNeighbours(shapes.back().bounds, bounds))
+        shapes.back() = {kept, shapes.back().bounds.Union(bounds), added.end, added.polygonEnd};
+    else
+        shapes.push_back(added);
 }
 
 Painter::Recorder Painter::Record(Recording* into) {
@@ -226,6 +234,7 @@ Painter::Recorder Painter::Record(Recording* into) {
         into->textures.clear();
         into->shapes.clear();
         into->vertices.clear();
+        into->polygons.clear();
     }
     return Recorder(*this);
 }
@@ -237,11 +246,14 @@ bool Painter::Replay(const Recording& recorded) {
         replayed.push_back(texture.lock());
         if (!replayed.back()) return false;
     }
-    std::size_t begin = 0;
+    std::size_t begin = 0, polygonBegin = 0;
     for (const Recording::Shape& shape : recorded.shapes) {
         const std::span corners(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end);
-        BatchFor(shape.texture ? replayed[*shape.texture] : Plain, shape.bounds).Add(corners, shape.bounds);
+        const std::span polygons(recorded.polygons.begin() + polygonBegin,
+                                 recorded.polygons.begin() + shape.polygonEnd);
+        BatchFor(shape.texture ? replayed[*shape.texture] : Plain, shape.bounds).Add(corners, polygons, shape.bounds);
         begin = shape.end;
+        polygonBegin = shape.polygonEnd;
     }
     replayed.clear();
     return true;

@@ -19,12 +19,13 @@ public:
     /// working it out. It holds for the transform, the clip and the screen that it was made under.
     class Recording {
         friend class Painter;
+        /// Polygons of one texture that lie together, as the letters of a line do, and so go to one batch together.
         struct Shape {
             /// In the textures; none for a plain colour.
             std::optional<std::size_t> texture;
             Rect bounds;
-            /// Its corners end here in the vertices, and begin where the shape before ends.
-            std::size_t end;
+            /// Its corners and polygons end here, and begin where those of the shape before end.
+            std::size_t end, polygonEnd;
         };
 
         Mat4 transform{0};
@@ -33,6 +34,8 @@ public:
         std::vector<std::weak_ptr<Texture>> textures;
         std::vector<Shape> shapes;
         std::vector<Vertex> vertices;
+        /// The number of corners of each polygon.
+        std::vector<std::uint8_t> polygons;
     };
 
     /// Forgets what was drawn, the transform and the clip.
