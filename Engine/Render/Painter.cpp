@@ -86,7 +86,10 @@ bool Painter::CanShow(const Rect& area) const {
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
-    const Pixel bytes = color.ToBytes();
+    DrawQuad(sprite, area, color.ToBytes(), part);
+}
+
+void Painter::DrawQuad(const Sprite& sprite, const Rect& area, Pixel bytes, const Rect& part) {
     const auto quad = Project(area, part);
     const IVec2 strips{StripsBetween(quad[0].position, quad[1].position),
                        StripsBetween(quad[0].position, quad[3].position)};
@@ -111,12 +114,13 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, fl
 
     const std::array edges{area.min, area.min + low * scale, area.max - high * scale, area.max};
     const std::array cuts{Vec2(0), low / sprite.size, 1.f - high / sprite.size, Vec2(1)};
+    const Pixel bytes = color.ToBytes();
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto slice = [x, y](const std::array<Vec2, 4>& lines) {
                 return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
             };
-            if (!slice(edges).IsEmpty()) Draw(sprite, slice(edges), color, slice(cuts));
+            if (!slice(edges).IsEmpty()) DrawQuad(sprite, slice(edges), bytes, slice(cuts));
         }
     }
 }
@@ -127,13 +131,14 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color, con
     const Vec2 start = glm::fract(part.min), size = part.Size();
     const Rect covered{glm::min(start, start + size), glm::max(start, start + size)};
     const Vec2 first = glm::floor(covered.min);
+    const Pixel bytes = color.ToBytes();
     for (int y = 0; y < MostTiles && first.y + y < covered.max.y; ++y) {
         for (int x = 0; x < MostTiles && first.x + x < covered.max.x; ++x) {
             const Vec2 tile = first + Vec2(x, y);
             const Rect piece = covered.Intersection({tile, tile + 1.f});
             if (piece.IsEmpty()) continue;
-            Draw(sprite, PartOf(area, {(piece.min - start) / size, (piece.max - start) / size}), color,
-                 {piece.min - tile, piece.max - tile});
+            DrawQuad(sprite, PartOf(area, {(piece.min - start) / size, (piece.max - start) / size}), bytes,
+                     {piece.min - tile, piece.max - tile});
         }
     }
 }

@@ -83,6 +83,8 @@ private:
         Vec2 onSprite;
     };
 
+    /// Draw, for a colour already in bytes.
+    void DrawQuad(const Sprite& sprite, const Rect& area, Pixel color, const Rect& part);
     std::array<Projected, 4> Project(const Rect& area, const Rect& part) const;
     /// Cuts it in four as many times over as its depth calls for, or as are allowed.
     void AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed);

@@ -94,6 +94,7 @@ void Renderer::RequestTextures(std::ptrdiff_t mostHeld) {
     for (const Batch& batch : painter.Batches())
         if (batch.texture && batch.texture->HoldsPicture()) holding.insert(batch.texture.get());
     auto held = std::ssize(holding);
+    const double now = Time::Now(TimeBase::Real);
     for (const Batch& batch : painter.Batches()) {
         if (!batch.texture) continue;
         Texture& texture = *batch.texture;
@@ -101,9 +102,13 @@ void Renderer::RequestTextures(std::ptrdiff_t mostHeld) {
             texture.Request(halfSize);
             held += texture.HoldsPicture();
         }
-        lastDrawn[batch.texture] = Time::Now(TimeBase::Real);
+        if (const auto known = std::ranges::find(lastDrawn, batch.texture, &decltype(lastDrawn)::value_type::first);
+            known != lastDrawn.end())
+            known->second = now;
+        else
+            lastDrawn.emplace_back(batch.texture, now);
     }
-    UnloadUnused();
+    UnloadUnused(now);
 }
 
 void Renderer::Submit() {
@@ -118,11 +123,11 @@ void Renderer::Submit() {
     }
 }
 
-void Renderer::UnloadUnused() {
+void Renderer::UnloadUnused(double now) {
     constexpr double KeepSeconds = 10;
-    std::erase_if(lastDrawn, [](const auto& entry) {
+    std::erase_if(lastDrawn, [now](const auto& entry) {
         const auto& [texture, time] = entry;
-        const bool isStale = texture->IsFromFile() && Time::Now(TimeBase::Real) - time > KeepSeconds;
+        const bool isStale = texture->IsFromFile() && now - time > KeepSeconds;
         if (isStale) texture->Unload();
         return isStale || texture.use_count() == 1;
     });

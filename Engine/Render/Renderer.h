@@ -34,7 +34,7 @@ private:
     /// Starts reading the files of what the picture draws, with at most `mostHeld` of their pictures held at once.
     void RequestTextures(std::ptrdiff_t mostHeld);
     void Submit();
-    void UnloadUnused();
+    void UnloadUnused(double now);
 
     Display* display;
     /// A small screen gets the atlases' half-size pages.
@@ -45,8 +45,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> frameBegan;
     /// The pictures in a row that were too late in their frames to make a texture that they needed.
     int picturesLate = 0;
-    /// The textures on the display, and when each was last drawn.
-    std::map<std::shared_ptr<Texture>, double> lastDrawn;
+    /// The textures on the display, and when each was last drawn. They are few.
+    std::vector<std::pair<std::shared_ptr<Texture>, double>> lastDrawn;
 };
 
 /// Lets scenes and templates name the components that draw the world.

@@ -29,6 +29,7 @@ bool Texture::IsReady(Display& display) {
 }
 
 void Texture::Load(Display& display) {
+    if (IsUpToDate()) return;
     if (!loaded && !broken) {
         Guarded([&] {
             if (IsFromFile() && unwritten.empty()) Write({0, 0}, reading.get());
