@@ -1,7 +1,5 @@
 #include "Engine/UI/Image.h"
 
-#include "Engine/Render/Painter.h"
-
 namespace Engine {
 namespace {
 
@@ -33,10 +31,20 @@ void Image::Draw(Painter& painter, const Placement& placement) {
     shown[fillFrom == FillFrom::Left ? 0 : 1] = std::min(fillAmount, 1.f);
     const Rect area{whole.min, whole.At(shown)};
 
-    if (isSliced)
-        painter.DrawSliced(*sprite, area, tinted, borderScale);
-    else
-        painter.Draw(*sprite, area, tinted, {Vec2(0), shown});
+    if (!isSliced) return painter.Draw(*sprite, area, tinted, {Vec2(0), shown});
+
+    // Its nine parts are worked out again only once it is drawn otherwise.
+    const Painted::Look look{sprite, area, tinted, borderScale};
+    if (painted.IsOf(look) && painter.Replay(painted.shapes)) return;
+    painted.look = look;
+    const auto recorder = painter.Record(&painted.shapes);
+    painter.DrawSliced(*sprite, area, tinted, borderScale);
+}
+
+bool Image::Painted::IsOf(const Look& other) const {
+    const bool isSprite = !look.sprite.owner_before(other.sprite) && !other.sprite.owner_before(look.sprite);
+    return isSprite && !look.sprite.expired() && look.area == other.area && look.color == other.color &&
+           look.borderScale == other.borderScale;
 }
 
 } // namespace Engine

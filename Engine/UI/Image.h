@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphic.h"
 
@@ -22,6 +23,25 @@ public:
     /// How much of it is shown, from 0 to 1.
     float fillAmount = 1;
     FillFrom fillFrom = FillFrom::Left;
+
+private:
+    /// What the image drew last time it was sliced, which it gives the painter again while it is drawn alike.
+    struct Painted {
+        struct Look {
+            /// Held weakly, so that a sprite made where a freed one was is not taken for it.
+            std::weak_ptr<Sprite> sprite;
+            Rect area;
+            Color color;
+            float borderScale = 0;
+        };
+
+        bool IsOf(const Look& look) const;
+
+        Look look;
+        Painter::Recording shapes;
+    };
+
+    Painted painted;
 };
 
 } // namespace Engine

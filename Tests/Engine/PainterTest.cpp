@@ -2,6 +2,7 @@
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/Image.h"
 #include "Tests/Support/PictureTest.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -76,6 +77,53 @@ TEST_F(Painting, CardsOfAGridShareTheirBatchesThoughEachHasABadgeOverItsIcon) {
     }
     EXPECT_EQ(Renderer::Batches().size(), 3);
     EXPECT_THAT(PixelsAt({{152, 38}, {158, 8}, {175, 25}}), ElementsAre(Red, Green, Blue));
+}
+
+TEST_F(Painting, ASlicedImageAtRestDrawsWhatAFreshOneWouldAfterAnyChange) {
+    const auto quarters = Sprite::Load("A/Quarters");
+    auto bordered = std::make_shared<Sprite>(*Sprite::Load("A/White"));
+    bordered->border = Vec4(5);
+    struct Look {
+        Asset<Sprite> sprite;
+        Color color;
+        Rect rect{{-60, -40}, {60, 40}};
+        float borderScale = 1;
+        Mat4 toScreen = glm::translate(Mat4(1), {100, 100, 0});
+        Rect clip{{0, 0}, {200, 200}};
+    };
+    const Look atRest{.sprite = quarters};
+    const auto show = [&](Image& image, const Look& look) {
+        image.sprite = look.sprite;
+        image.color = look.color;
+        image.borderScale = look.borderScale;
+        Painter& painter = Begin();
+        painter.SetTransform(look.toScreen);
+        painter.SetClip(look.clip);
+        image.Draw(painter, {.toScreen = look.toScreen, .rect = look.rect, .clip = look.clip, .tint = {}});
+        return Renderer::Get().Capture();
+    };
+    const auto changed = [&](auto change) {
+        Look look = atRest;
+        change(look);
+        return look;
+    };
+    const std::pair<const char*, Look> cases[] = {
+        {"another sprite", changed([&](Look& look) { look.sprite = bordered; })},
+        {"recoloured", changed([](Look& look) { look.color = {0, 1, 1}; })},
+        {"resized", changed([](Look& look) { look.rect = {{-80, -40}, {60, 50}}; })},
+        {"other borders", changed([](Look& look) { look.borderScale = 3; })},
+        {"moved", changed([](Look& look) { look.toScreen = glm::translate(Mat4(1), {90, 110, 0}); })},
+        {"clipped", changed([](Look& look) { look.clip = {{0, 0}, {200, 90}}; })},
+    };
+    for (const auto& [name, look] : cases) {
+        Image& kept = Spawn("{}").AddComponent<Image>();
+        for (int frame = 0; frame < 4; ++frame) {
+            const Bitmap picture = show(kept, frame < 2 ? atRest : look);
+            if (frame < 3) continue;
+            Image& fresh = Spawn("{}").AddComponent<Image>();
+            EXPECT_EQ(picture.pixels, show(fresh, look).pixels) << name;
+        }
+    }
 }
 
 TEST_F(Painting, WhatCannotBeSeenIsDropped) {
