@@ -132,15 +132,40 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color, con
     const Rect covered{glm::min(start, start + size), glm::max(start, start + size)};
     const Vec2 first = glm::floor(covered.min);
     const Pixel bytes = color.ToBytes();
+    // Seen flat and whole, as a background is, the tiles need no cutting and go to one batch together.
+    const std::optional<Rect> whole = bytes[3] > 0 ? WholeInView(area) : std::nullopt;
+    Batch* together = nullptr;
     for (int y = 0; y < MostTiles && first.y + y < covered.max.y; ++y) {
         for (int x = 0; x < MostTiles && first.x + x < covered.max.x; ++x) {
             const Vec2 tile = first + Vec2(x, y);
             const Rect piece = covered.Intersection({tile, tile + 1.f});
             if (piece.IsEmpty()) continue;
-            DrawQuad(sprite, PartOf(area, {(piece.min - start) / size, (piece.max - start) / size}), bytes,
-                     {piece.min - tile, piece.max - tile});
+            const Rect tileArea = PartOf(area, {(piece.min - start) / size, (piece.max - start) / size});
+            const Rect tilePart{piece.min - tile, piece.max - tile};
+            if (!whole) {
+                DrawQuad(sprite, tileArea, bytes, tilePart);
+                continue;
+            }
+            if (!together) together = &BatchFor(sprite.texture, *whole);
+            const auto quad = Project(tileArea, tilePart);
+            const auto added = together->Add(quad.size(), *whole, [&](std::size_t i) {
+                return OnDisplay(&sprite, {OnScreen(quad[i].position), bytes, quad[i].onSprite});
+            });
+            if (recording) Keep(sprite.texture, added, *whole);
         }
     }
+}
+
+std::optional<Rect> Painter::WholeInView(const Rect& area) const {
+    if (transform[0].w != 0 || transform[1].w != 0 || !(transform[3].w >= NearestDepth)) return std::nullopt;
+    Rect bounds = NoBounds;
+    for (const Projected& corner : Project(area, {})) {
+        const Vec2 position = OnScreen(corner.position);
+        if (!std::isfinite(position.x + position.y)) return std::nullopt;
+        bounds = bounds.Union({position, position});
+    }
+    if (bounds.IsEmpty() || bounds.Intersection(clip) != bounds) return std::nullopt;
+    return bounds;
 }
 
 void Painter::DrawTriangle(const Sprite* sprite, const std::array<Corner, 3>& corners, Color color) {
@@ -200,12 +225,15 @@ void Painter::Add(const Sprite* sprite, std::span<const Projected> corners, Pixe
     // Each corner is made once, straight into the batch: reading back one that had been written in parts would wait.
     const std::shared_ptr<Texture>& texture = sprite ? sprite->texture : Plain;
     const auto added = BatchFor(texture, seen).Add(polygon.count, seen, [&](std::size_t i) {
-        const Vertex& corner = polygon.corners[i];
-        return Vertex{{corner.position.x, screen.max.y - corner.position.y},
-                      corner.color,
-                      sprite ? OnTexture(*sprite, corner.source) : corner.source};
+        return OnDisplay(sprite, polygon.corners[i]);
     });
     if (recording) Keep(texture, added, seen);
+}
+
+Vertex Painter::OnDisplay(const Sprite* sprite, const Vertex& corner) const {
+    return {{corner.position.x, screen.max.y - corner.position.y},
+            corner.color,
+            sprite ? OnTexture(*sprite, corner.source) : corner.source};
 }
 
 void Painter::Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds) {

@@ -89,6 +89,10 @@ private:
     /// Cuts it in four as many times over as its depth calls for, or as are allowed.
     void AddTriangle(const Sprite* sprite, const std::array<Projected, 3>& corners, Pixel color, int cutsAllowed);
     void Add(const Sprite* sprite, std::span<const Projected> corners, Pixel color);
+    /// A corner on the screen, with its place on the sprite, as the display takes it.
+    Vertex OnDisplay(const Sprite* sprite, const Vertex& corner) const;
+    /// Where the area lies on the screen, if it is all within the clip and the same depth throughout.
+    std::optional<Rect> WholeInView(const Rect& area) const;
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
     /// Adds the shape to the recording.
     void Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds);
