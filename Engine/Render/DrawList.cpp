@@ -69,7 +69,11 @@ void DrawList::Draw(Painter& painter) {
     Follow(*camera, toScreen);
     Cull(toScreen);
 
-    std::ranges::sort(inView, [this](const Entry& a, const Entry& b) { return IsBehind(a, b); });
+    // Mostly they are drawn in the order of the last picture, so that is tried first.
+    std::ranges::sort(inView, {}, &Entry::drawnAt);
+    const auto isBehind = [this](const Entry& a, const Entry& b) { return IsBehind(a, b); };
+    if (!std::ranges::is_sorted(inView, isBehind)) std::ranges::sort(inView, isBehind);
+    for (std::size_t i = 0; i < inView.size(); ++i) inView[i].drawable->drawnAt = i;
     for (const Entry& entry : inView) {
         painter.SetTransform(toScreen * entry.drawable->GetTransform().WorldMatrix());
         Guarded([&] { entry.drawable->Draw(painter); });
@@ -136,7 +140,7 @@ void DrawList::Enter(Drawable& drawable) {
     }
     for (const SortingGroup* group : drawable.groups)
         if (group->IsEnabled()) ranks.push_back({group->order, DepthOf(*group), group});
-    inView.push_back({&drawable, ranks.size() - 1});
+    inView.push_back({&drawable, ranks.size() - 1, drawable.drawnAt});
 }
 
 bool DrawList::IsBehind(const Entry& a, const Entry& b) const {

@@ -36,6 +36,7 @@ private:
     struct Entry {
         Drawable* drawable;
         std::size_t outermostRank;
+        std::size_t drawnAt;
     };
 
     void Follow(const Camera& camera, const Mat4& toScreen);

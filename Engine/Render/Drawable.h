@@ -45,6 +45,8 @@ private:
     /// The sorting groups around it, from the nearest outwards, as the world was arranged when they were found.
     std::vector<const SortingGroup*> groups;
     std::optional<std::uint64_t> groupsFoundIn;
+    /// Its place among those drawn in the last picture that showed it.
+    std::size_t drawnAt = 0;
 };
 
 } // namespace Engine

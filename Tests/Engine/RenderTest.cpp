@@ -63,6 +63,21 @@ TEST_F(Rendering, GreenIsInFront) {
     }
 }
 
+TEST_F(Rendering, WhatChangesItsTurnTakesItFromTheNextPicture) {
+    SceneObject& object = SpawnColoured(R"({"children": [{"name": "Red", RED}}, {"name": "Green", GREEN}}]})");
+    ASSERT_EQ(Seen(), Green);
+    const Ref<SceneObject> red = object.Find("Red");
+    red->GetComponent<SpriteRenderer>()->order = 1;
+    EXPECT_EQ(Seen(), Red);
+    red->GetComponent<SpriteRenderer>()->order = 0;
+    EXPECT_EQ(Seen(), Green);
+    red->transform.SetLocalPosition({0, 0, -1});
+    EXPECT_EQ(Seen(), Red);
+    red->transform.SetLocalPosition({0, 0, 0});
+    red->SetAsLastSibling();
+    EXPECT_EQ(Seen(), Red);
+}
+
 TEST_F(Rendering, SortingGroupsThatComeGoOrMoveCountFromTheNextPicture) {
     // The red is nearer, and in front while nothing orders the green.
     SpawnColoured(R"({"position": [0, 0, -1], RED}})");
