@@ -44,7 +44,8 @@ private:
 };
 
 float LargestScale(const Mat4& matrix) {
-    return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+    const auto squared = [&matrix](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
+    return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
 }
 
 /// Rounded, since the parts of a figure that has been turned round are no longer at exactly the same z.

@@ -5,13 +5,21 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 Mat4 RotationMatrix(Vec3 degrees) {
     if (degrees == Vec3(0)) return Mat4(1);
     const Vec3 radians = glm::radians(degrees);
-    return glm::eulerAngleYXZ(radians.y, radians.x, radians.z);
+    if (degrees.x != 0 || degrees.y != 0) return glm::eulerAngleYXZ(radians.y, radians.x, radians.z);
+    // Most things turn only in the plane of the screen, which takes one sine and one cosine instead of three of each.
+    const float cos = std::cos(radians.z), sin = std::sin(radians.z);
+    Mat4 turned(1);
+    turned[0] = {cos, sin, 0, 0};
+    turned[1] = {-sin, cos, 0, 0};
+    return turned;
 }
 
 Vec3 DegreesOf(const Mat4& rotation) {
