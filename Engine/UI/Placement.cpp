@@ -33,7 +33,11 @@ Placement Placement::Descend(SceneObject& child, const RectTransform* anchored,
     }
 
     Placement placement = *this;
-    placement.toScreen = glm::translate(toScreen, Vec3(origin, 0)) * child.transform.LocalMatrix();
+    placement.toScreen = glm::translate(toScreen, Vec3(origin, 0));
+    // Most of the interface is placed by its rectangles alone.
+    const Transform& own = child.transform;
+    if (own.LocalPosition() != Vec3(0) || own.LocalRotation() != Vec3(0) || own.LocalScale() != Vec3(1))
+        placement.toScreen *= own.LocalMatrix();
     placement.rect = {area.min - origin, area.max - origin};
     for (Widget* widget : widgets)
         if (widget->IsEnabled()) widget->Adjust(placement);

@@ -15,7 +15,7 @@ void RowLayout::Adjust(Placement& placement) {
     const int along = vertical ? 1 : 0;
     const Rect& bounds = placement.rect;
 
-    std::vector<RectTransform*> items;
+    items.clear();
     float length = -spacing;
     for (int i = 0; i < Object().ChildCount(); ++i) {
         SceneObject& child = Object().Child(vertical ? Object().ChildCount() - 1 - i : i);
