@@ -103,7 +103,8 @@ void Settle(Game& game) {
 /// which follows the game's frame, nor the first frame after the replays is counted. Timed in turns, each frame found
 /// the caches and the driver as a replay had left them, and a round's simulation and painting took 1.5 to 1.7 times
 /// as long as in a row. A frame that waits for a texture shows no picture, so it is not counted, and its batches are
-/// not replayed.
+/// not replayed. Each is timed over hundreds of frames: the median of the menu's first hundred moved by a tenth from
+/// run to run.
 void DrawnFrames(benchmark::State& state, const char* name, const std::vector<const char*>& toIt, const char* during) {
     constexpr int RunLength = 10;
     for ([[maybe_unused]] auto run : state) {
@@ -141,7 +142,7 @@ void DrawnFrames(benchmark::State& state, const char* name, const std::vector<co
 BENCHMARK_CAPTURE(DrawnFrames, Round, "round", {"tap MainUI/Play", "bot 20"}, "bot 30")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(DrawnFrames, Menu, "menu", {"wait 1"}, "wait 2")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(DrawnFrames, Menu, "menu", {"wait 1"}, "wait 10")->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Opens each screen from the menu, drawing every frame, against the back-end on loopback, and takes the longest frame
 /// from the tap until a second later.
