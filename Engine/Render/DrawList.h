@@ -36,6 +36,7 @@ private:
     struct Entry {
         Drawable* drawable;
         std::size_t outermostRank;
+        /// The drawable's, kept at hand for sorting.
         std::size_t drawnAt;
     };
 

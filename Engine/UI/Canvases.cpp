@@ -23,8 +23,7 @@ void Canvases::Outline::Fill(SceneObject& object) {
     const auto at = static_cast<std::uint32_t>(nodes.size());
     nodes.push_back(
         {&object, object.GetComponent<RectTransform>().Get(), static_cast<std::uint32_t>(widgets.size()), 0, 0});
-    for (const auto& component : object.Components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    CollectWidgets(object, widgets);
     nodes[at].widgetEnd = static_cast<std::uint32_t>(widgets.size());
     for (int i = 0; i < object.ChildCount(); ++i)
         if (SceneObject& child = object.Child(i); !child.GetComponent<Canvas>()) Fill(child);

@@ -18,8 +18,7 @@ std::optional<Placement> Placement::Of(SceneObject& object) {
 
 Placement Placement::Descend(SceneObject& child) const {
     std::vector<Widget*> widgets;
-    for (const auto& component : child.Components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    CollectWidgets(child, widgets);
     return Descend(child, child.GetComponent<RectTransform>().Get(), widgets);
 }
 

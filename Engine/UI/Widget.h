@@ -18,6 +18,12 @@ public:
     virtual bool Catches(const Placement& /*placement*/, Vec2 /*point*/) const { return false; }
 };
 
+/// Adds the widgets of one object to the list, enabled or not.
+inline void CollectWidgets(const SceneObject& object, std::vector<Widget*>& into) {
+    for (const auto& component : object.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) into.push_back(widget);
+}
+
 /// The enabled widgets of one object. The visitor must not add or destroy components.
 template <class Visitor>
 void ForEachWidget(const SceneObject& object, Visitor visit) {
