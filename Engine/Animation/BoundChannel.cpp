@@ -1,5 +1,7 @@
 #include "Engine/Animation/BoundChannel.h"
 
+#include "Engine/Scene/World.h"
+
 #include <fmt/core.h>
 
 namespace Engine {
@@ -18,6 +20,16 @@ BoundChannel::BoundChannel(const Channel& channel, const SceneObject& root) : ch
     if (!component) channel.source.Fail(fmt::format("{} has no {}", object->Path(), channel.component));
     if (channel.kind == Kind::Field)
         field = component->GetType().FindField(channel.field)->locate(component->Address());
+}
+
+bool BoundChannel::Exists() const {
+    // Each of a clip's channels is asked every frame, and it is found again only once something may have been
+    // destroyed.
+    const std::uint64_t arrangement = World::Get().Arrangement();
+    if (existedIn == arrangement) return true;
+    const bool exists = object && (component || channel->component.empty());
+    if (exists) existedIn = arrangement;
+    return exists;
 }
 
 float BoundChannel::Number() const {

@@ -3,6 +3,8 @@
 #include "Engine/Animation/Channel.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// A channel on one tree of objects. It may be read and written for as long as it exists.
@@ -11,7 +13,7 @@ public:
     /// Throws a ContentError when the object or its component is missing.
     BoundChannel(const Channel& channel, const SceneObject& root);
 
-    bool Exists() const { return object && (component || channel->component.empty()); }
+    bool Exists() const;
 
     /// For a channel that blends.
     float Number() const;
@@ -28,6 +30,8 @@ private:
     Ref<SceneObject> object;
     Ref<Component> component;
     void* field = nullptr;
+    /// The world's arrangement when it last was found to exist.
+    mutable std::optional<std::uint64_t> existedIn;
 };
 
 } // namespace Engine

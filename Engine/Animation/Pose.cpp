@@ -11,18 +11,26 @@ void Pose::Begin(const Animation& animation, const Clip& clip, const SceneObject
     for (const Curve& curve : clip.curves) Take(animation, curve.channel, root);
     for (const Steps& steps : clip.steps) Take(animation, steps.channel, root);
 
-    for (Slot& slot : slots)
-        if (slot.CanWrite() && !slot.restValue) slot.fadeStart = slot.bound->Number();
+    fading.clear();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (!slot.CanWrite()) continue;
+        if (!slot.restValue) slot.fadeStart = slot.bound->Number();
+        if (!slot.driven) fading.push_back(i);
+    }
 }
 
 void Pose::Show(const Clip& clip, float time, float weight) {
-    for (Slot& slot : slots) {
-        if (slot.driven || !slot.CanWrite()) continue;
-        if (slot.restValue || weight >= 1)
+    std::erase_if(fading, [&](std::size_t index) {
+        Slot& slot = slots[index];
+        if (!slot.CanWrite()) return true;
+        if (slot.restValue || weight >= 1) {
             slot.LetGo();
-        else
-            slot.bound->SetNumber(std::lerp(slot.fadeStart, slot.rest, weight));
-    }
+            return true;
+        }
+        slot.bound->SetNumber(std::lerp(slot.fadeStart, slot.rest, weight));
+        return false;
+    });
     for (const Curve& curve : clip.curves) {
         const Slot& slot = slots[curve.channel];
         if (slot.CanWrite()) slot.bound->SetNumber(std::lerp(slot.fadeStart, curve.At(time, slot.rest), weight));

@@ -35,6 +35,8 @@ private:
     void Take(const Animation& animation, std::size_t channel, const SceneObject& root);
 
     std::vector<Slot> slots;
+    /// The slots held that the clip does not drive, which go back to rest as it fades in.
+    std::vector<std::size_t> fading;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Physics/Simulation.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/World.h"
 
 #include <box2d/box2d.h>
 #include <glm/geometric.hpp>
@@ -136,24 +137,38 @@ Simulation::Body& Simulation::BodyOn(SceneObject& object) {
     return bodies.emplace_back(Body{object, world->CreateBody(&definition)});
 }
 
-Simulation::Body& Simulation::BodyFor(const BoxCollider& collider) {
+SceneObject& Simulation::HostOf(const BoxCollider& collider) {
     const auto rigidbody = collider.Object().GetComponentInParents<Rigidbody>();
-    return BodyOn(rigidbody ? rigidbody->Object() : collider.Object());
+    return rigidbody ? rigidbody->Object() : collider.Object();
 }
 
 void Simulation::MirrorCollider(BoxCollider& collider) {
-    const Body& body = BodyFor(collider);
-    const b2PolygonShape box = BoxOf(collider, *body.object);
-
-    auto shape = std::ranges::find(shapes, Ref(collider), &Shape::collider);
-    if (shape == shapes.end()) {
-        shape = shapes.insert(shape, {collider, body.mirror->CreateFixture(&box, 1)});
-    } else if (shape->mirror->GetBody() != body.mirror) {
-        shape->mirror->GetBody()->DestroyFixture(shape->mirror);
-        shape->mirror = body.mirror->CreateFixture(&box, 1);
+    auto shape = std::ranges::find(shapes, &collider, [](const Shape& shape) { return shape.collider.Get(); });
+    if (shape == shapes.end()) shape = shapes.insert(shape, {.collider = collider});
+    // Which body it belongs to changes only with the world's arrangement.
+    if (const std::uint64_t arrangement = World::Get().Arrangement();
+        !shape->host || shape->hostFoundIn != arrangement) {
+        shape->host = &HostOf(collider);
+        shape->hostFoundIn = arrangement;
     }
-    // Changed in place, it keeps its contacts.
-    *static_cast<b2PolygonShape*>(shape->mirror->GetShape()) = box;
+    const Body& body = BodyOn(*shape->host);
+
+    // Most colliders rest, and their boxes are worked out again only once they or their bodies turn or change.
+    const Transform& host = body.object->transform;
+    const Shape::Source source{collider.GetTransform().WorldMatrix(), host.WorldRotation(), host.Position(),
+                               collider.offset, collider.size};
+    const bool isOnBody = shape->mirror && shape->mirror->GetBody() == body.mirror;
+    if (!isOnBody || shape->boxFrom != source) {
+        const b2PolygonShape box = BoxOf(collider, *body.object);
+        if (isOnBody) {
+            // Changed in place, it keeps its contacts.
+            *static_cast<b2PolygonShape*>(shape->mirror->GetShape()) = box;
+        } else {
+            if (shape->mirror) shape->mirror->GetBody()->DestroyFixture(shape->mirror);
+            shape->mirror = body.mirror->CreateFixture(&box, 1);
+        }
+        shape->boxFrom = source;
+    }
     shape->mirror->SetFriction(std::max(collider.friction, 0.f));
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 
+#include <optional>
+
 class b2Body;
 class b2Fixture;
 class b2World;
@@ -35,14 +37,29 @@ private:
     };
 
     struct Shape {
+        /// What its box is worked out from.
+        struct Source {
+            Mat4 world;
+            Mat4 hostRotation;
+            Vec3 hostPosition;
+            Vec2 offset;
+            Vec2 size;
+
+            friend bool operator==(const Source&, const Source&) = default;
+        };
+
         Ref<BoxCollider> collider;
-        b2Fixture* mirror;
+        b2Fixture* mirror = nullptr;
+        /// The object of the body that it belongs to, as the world was arranged when that was found.
+        SceneObject* host = nullptr;
+        std::uint64_t hostFoundIn = 0;
+        std::optional<Source> boxFrom;
     };
 
     class Listener;
 
     Body& BodyOn(SceneObject& object);
-    Body& BodyFor(const BoxCollider& collider);
+    static SceneObject& HostOf(const BoxCollider& collider);
     void MirrorCollider(BoxCollider& collider);
     void DropUnused();
 

@@ -62,7 +62,10 @@ void SceneObject::Destroy() {
     for (const Ref<Component>& component : GetComponentsInChildren<Component>())
         if (component) component->Retire();
     ExpireTree();
-    if (parent) World::Get().Bury(Detach());
+    if (parent)
+        World::Get().Bury(Detach());
+    else
+        World::Get().Rearrange();
 }
 
 void SceneObject::MakePersistent() {

@@ -34,12 +34,13 @@ public:
 
     Mat4 LocalMatrix() const;
     const Mat4& WorldMatrix() const;
+    /// The turn of Rotation(), without the scale that WorldMatrix() has too.
+    const Mat4& WorldRotation() const;
 
 private:
     friend class SceneObject;
 
     const Transform* Parent() const;
-    const Mat4& WorldRotation() const;
     void Change(Vec3& member, Vec3 value);
     void Invalidate();
 

@@ -57,7 +57,7 @@ public:
     /// Destroys every object, all as one: each can still use the others in its OnDestroy.
     void DestroyAll();
     /// Changes whenever an object anywhere gains or loses a parent, a child or a component, or moves among its
-    /// siblings.
+    /// siblings, and whenever anything is destroyed: what was alive at one reading is alive while it stays the same.
     std::uint64_t Arrangement() const { return arrangement; }
 
 private:

@@ -164,6 +164,19 @@ TEST_F(Animating, EventsComeOncePerLoopAndMayDestroyThePlayer) {
     EXPECT_EQ(Playback::Get().MovingCount(), 0);
 }
 
+TEST_F(Animating, AClipGoesOnWithoutWhatIsDestroyedUnderIt) {
+    Make(R"({"default": "Move", "Move": {"Body": {"position.y": {"1": 10}, "Paint.color.r": {"1": 0}},
+                                          "Hat": {"position.x": {"1": 10}}}})");
+    PlayFor(0.2);
+    root->Find("Hat")->Destroy();
+    PaintOf("Body").Destroy();
+    RunFor(0.2);
+    // Both are freed by now, and the clip writes to neither.
+    RunFor(0.2);
+    EXPECT_NEAR(Body().LocalPosition().y, 6.8, 0.2);
+    EXPECT_FALSE(root->Find("Body")->GetComponent<Paint>());
+}
+
 TEST_F(Animating, SkeletonQueuesScalesTimeFlipsAndChangesSkin) {
     auto& skeleton = Make<Skeleton>(R"({"land": {"length": 0.21}, "idle": {"length": 0.5}, "hit": {"length": 1}})");
     std::vector<std::string> completed;

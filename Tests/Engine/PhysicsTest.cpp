@@ -189,6 +189,33 @@ TEST_F(Simulating, StaticBodyStaysWhereItIsPutAndFallsFromRestOnceDynamic) {
     EXPECT_LT(cat->transform.Position().y, -2);
 }
 
+TEST_F(Simulating, ABoxAtRestFollowsEachChangeToWhatItIsWorkedOutFrom) {
+    struct Change {
+        const char* name;
+        std::function<void(SceneObject&)> make;
+        /// How far the top of the block under the resting cat goes down.
+        float drop;
+    };
+    const std::vector<Change> changes{
+        {"size", [](SceneObject& block) { block.GetComponent<BoxCollider>()->size.y = 0.2f; }, 0.3f},
+        {"offset", [](SceneObject& block) { block.GetComponent<BoxCollider>()->offset.y = -0.2f; }, 0.6f},
+        {"scale", [](SceneObject& block) { block.transform.SetLocalScale({1, 0.25f, 1}); }, 0.6f},
+        {"place", [](SceneObject& block) { block.transform.Translate({0, -0.6f, 0}); }, 0.6f},
+        {"taken away", [](SceneObject& block) { block.GetComponent<BoxCollider>()->offset.x = 5; }, INFINITY},
+    };
+    for (const auto& [name, make, drop] : changes) {
+        SCOPED_TRACE(name);
+        BuildStage();
+        RunFor(1);
+        make(*base);
+        RunFor(0.5);
+        if (std::isinf(drop))
+            EXPECT_LT(cat->transform.Position().y, -0.8f);
+        else
+            EXPECT_NEAR(cat->transform.Position().y, 0.115f - drop, 0.02f);
+    }
+}
+
 TEST_F(Simulating, FreeBodyWithAColliderBelowItTipsOffAnEdge) {
     BuildStage();
     cat->Destroy();
