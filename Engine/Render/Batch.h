@@ -27,6 +27,15 @@ public:
         Cover(bounds);
         return {vertices.data() + first, corners};
     }
+    /// Adds quads that lie within the bounds, one after another, each of four corners that go round it.
+    template <std::invocable<std::size_t> MakeCorner>
+    std::span<const Vertex> AddQuads(std::size_t quads, const Rect& bounds, MakeCorner corner) {
+        const std::size_t first = vertices.size();
+        for (std::size_t i = 0; i < quads * 4; ++i) vertices.push_back(corner(i));
+        for (std::size_t quad = 0; quad < quads; ++quad) Fan(first + quad * 4, 4);
+        Cover(bounds);
+        return {vertices.data() + first, quads * 4};
+    }
     /// Adds convex polygons that lie within the bounds, one after another, each of as many corners as it says.
     void Add(std::span<const Vertex> corners, std::span<const std::uint8_t> polygons, const Rect& bounds);
     /// It may say so of an area that is only near what the batch draws.

@@ -130,30 +130,75 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Color color, con
     // Only the place within a tile matters, and a part that has scrolled far would lose its precision.
     const Vec2 start = glm::fract(part.min), size = part.Size();
     const Rect covered{glm::min(start, start + size), glm::max(start, start + size)};
-    const Vec2 first = glm::floor(covered.min);
-    const Pixel bytes = color.ToBytes();
-    // Seen flat and whole, as a background is, the tiles need no cutting and go to one batch together.
-    const std::optional<Rect> whole = bytes[3] > 0 ? WholeInView(area) : std::nullopt;
-    Batch* together = nullptr;
-    for (int y = 0; y < MostTiles && first.y + y < covered.max.y; ++y) {
-        for (int x = 0; x < MostTiles && first.x + x < covered.max.x; ++x) {
-            const Vec2 tile = first + Vec2(x, y);
-            const Rect piece = covered.Intersection({tile, tile + 1.f});
-            if (piece.IsEmpty()) continue;
-            const Rect tileArea = PartOf(area, {(piece.min - start) / size, (piece.max - start) / size});
-            const Rect tilePart{piece.min - tile, piece.max - tile};
-            if (!whole) {
-                DrawQuad(sprite, tileArea, bytes, tilePart);
-                continue;
-            }
-            if (!together) together = &BatchFor(sprite.texture, *whole);
-            const auto quad = Project(tileArea, tilePart);
-            const auto added = together->Add(quad.size(), *whole, [&](std::size_t i) {
-                return OnDisplay(&sprite, {OnScreen(quad[i].position), bytes, quad[i].onSprite});
-            });
-            if (recording) Keep(sprite.texture, added, *whole);
+    for (const int axis : {0, 1}) {
+        TileLine& line = tiles[axis];
+        line.Clear();
+        const float first = std::floor(covered.min[axis]), length = area.max[axis] - area.min[axis];
+        for (int i = 0; i < MostTiles && first + i < covered.max[axis]; ++i) {
+            const float tile = first + i;
+            const float from = glm::max(covered.min[axis], tile), to = glm::min(covered.max[axis], tile + 1);
+            if (to > from)
+                line.Add(area.min[axis] + length * ((from - start[axis]) / size[axis]),
+                         area.min[axis] + length * ((to - start[axis]) / size[axis]), from - tile, to - tile);
         }
     }
+
+    const Pixel bytes = color.ToBytes();
+    // Seen flat and whole, as a background is, the tiles need no cutting and go to one batch together.
+    if (const std::optional<Rect> whole = bytes[3] > 0 ? WholeInView(area) : std::nullopt)
+        return DrawTiles(sprite, bytes, *whole);
+    for (const Tile& row : tiles[1].tiles) {
+        for (const Tile& column : tiles[0].tiles)
+            DrawQuad(sprite, {{column.from, row.from}, {column.to, row.to}}, bytes,
+                     {{column.partFrom, row.partFrom}, {column.partTo, row.partTo}});
+    }
+}
+
+void Painter::DrawTiles(const Sprite& sprite, Pixel color, const Rect& bounds) {
+    const auto& [columns, rows] = tiles;
+    if (columns.tiles.empty() || rows.tiles.empty()) return;
+    // Neighbouring tiles share their corners, so each corner is placed once, as Project and OnDisplay would place it.
+    const std::size_t width = columns.edges.size();
+    tileCorners.resize(width * rows.edges.size());
+    for (std::size_t y = 0; y < rows.edges.size(); ++y) {
+        const Vec4 bottom = transform[1] * rows.edges[y] + transform[3];
+        for (std::size_t x = 0; x < width; ++x) {
+            const Vec2 position = OnScreen(transform[0] * columns.edges[x] + bottom);
+            tileCorners[y * width + x] = {position.x, screen.max.y - position.y};
+        }
+    }
+
+    // As OnTexture finds them, an axis at a time.
+    const Rect& onSprite = sprite.area;
+    const Vec2 textureSize(sprite.texture->Size());
+    Batch& together = BatchFor(sprite.texture, bounds);
+    for (const Tile& row : rows.tiles) {
+        const std::array y{row.fromEdge, row.toEdge};
+        const std::array v{onSprite.min.y + onSprite.Size().y * (1 - row.partFrom),
+                           onSprite.min.y + onSprite.Size().y * (1 - row.partTo)};
+        // A row at a time, its corners going round each tile as Project's do.
+        const auto added = together.AddQuads(columns.tiles.size(), bounds, [&](std::size_t i) {
+            const Tile& column = columns.tiles[i / 4];
+            const std::size_t across = i % 4 == 1 || i % 4 == 2, up = i % 4 >= 2;
+            const float u = onSprite.min.x + onSprite.Size().x * (across ? column.partTo : column.partFrom);
+            return Vertex{tileCorners[y[up] * width + (across ? column.toEdge : column.fromEdge)], color,
+                          Vec2(u, v[up]) / textureSize};
+        });
+        for (std::size_t tile = 0; recording && tile < columns.tiles.size(); ++tile)
+            Keep(sprite.texture, added.subspan(tile * 4, 4), bounds);
+    }
+}
+
+void Painter::TileLine::Clear() {
+    tiles.clear();
+    edges.clear();
+}
+
+void Painter::TileLine::Add(float from, float to, float partFrom, float partTo) {
+    if (edges.empty() || edges.back() != from) edges.push_back(from);
+    const std::size_t fromEdge = edges.size() - 1;
+    edges.push_back(to);
+    tiles.push_back({from, to, partFrom, partTo, fromEdge, edges.size() - 1});
 }
 
 std::optional<Rect> Painter::WholeInView(const Rect& area) const {
@@ -239,12 +284,9 @@ Vertex Painter::OnDisplay(const Sprite* sprite, const Vertex& corner) const {
 void Painter::Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds) {
     std::optional<std::size_t> kept;
     if (texture) {
-        const auto isTexture = [&](const std::weak_ptr<Texture>& known) {
-            return !known.owner_before(texture) && !texture.owner_before(known);
-        };
-        const auto known = std::ranges::find_if(recording->textures, isTexture);
+        const auto known = std::ranges::find(recording->textures, texture.get(), &Recording::KeptTexture::second);
         kept = static_cast<std::size_t>(known - recording->textures.begin());
-        if (known == recording->textures.end()) recording->textures.push_back(texture);
+        if (known == recording->textures.end()) recording->textures.emplace_back(texture, texture.get());
     }
     recording->vertices.insert(recording->vertices.end(), corners.begin(), corners.end());
     recording->polygons.push_back(static_cast<std::uint8_t>(corners.size()));
@@ -274,36 +316,43 @@ Painter::Recorder Painter::Record(Recording* into) {
 
 bool Painter::Replay(const Recording& recorded) {
     if (recorded.transform != transform || recorded.clip != clip || recorded.screen != screen) return false;
-    replayed.clear();
-    for (const std::weak_ptr<Texture>& texture : recorded.textures) {
-        replayed.push_back(texture.lock());
-        if (!replayed.back()) return false;
-    }
+    // What holds a texture that is there now holds it for the rest of the picture.
+    if (std::ranges::any_of(recorded.textures, [](const auto& texture) { return texture.first.expired(); }))
+        return false;
     std::size_t begin = 0, polygonBegin = 0;
     for (const Recording::Shape& shape : recorded.shapes) {
-        const std::span corners(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end);
-        const std::span polygons(recorded.polygons.begin() + polygonBegin,
-                                 recorded.polygons.begin() + shape.polygonEnd);
-        BatchFor(shape.texture ? replayed[*shape.texture] : Plain, shape.bounds).Add(corners, polygons, shape.bounds);
+        const auto* texture = shape.texture ? &recorded.textures[*shape.texture] : nullptr;
+        Batch* batch = BatchToJoin(texture ? texture->second : nullptr, shape.bounds);
+        if (!batch) batch = &NewBatch(texture ? texture->first.lock() : Plain);
+        batch->Add(std::span(recorded.vertices.begin() + begin, recorded.vertices.begin() + shape.end),
+                   std::span(recorded.polygons.begin() + polygonBegin, recorded.polygons.begin() + shape.polygonEnd),
+                   shape.bounds);
         begin = shape.end;
         polygonBegin = shape.polygonEnd;
     }
-    replayed.clear();
     return true;
 }
 
 Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
+    if (Batch* joined = BatchToJoin(texture.get(), bounds)) return *joined;
+    return NewBatch(texture);
+}
+
+Batch* Painter::BatchToJoin(const Texture* texture, const Rect& bounds) {
     // A shape may be drawn before its turn, as long as it overtakes nothing that it overlaps. It joins the earliest
     // batch that it can: then what is drawn over it later can join an early batch too, as the icons of a grid of cards
     // do, each between its card and its badges.
     Batch* earliest = nullptr;
     for (std::size_t i = batchCount; i-- > 0;) {
-        if (batches[i].texture == texture) earliest = &batches[i];
+        if (batches[i].texture.get() == texture) earliest = &batches[i];
         if (batches[i].Overlaps(bounds)) break;
     }
-    if (earliest) return *earliest;
+    return earliest;
+}
+
+Batch& Painter::NewBatch(std::shared_ptr<Texture> texture) {
     if (batchCount == batches.size()) batches.emplace_back();
-    batches[batchCount].Reset(texture);
+    batches[batchCount].Reset(std::move(texture));
     return batches[batchCount++];
 }
 

@@ -28,10 +28,14 @@ public:
             std::size_t end, polygonEnd;
         };
 
+        /// A texture, and where it lies. The recording does not keep it: a glyph page that the glyph cache has thrown
+        /// away goes.
+        using KeptTexture = std::pair<std::weak_ptr<Texture>, const Texture*>;
+
         Mat4 transform{0};
         Rect clip, screen;
-        /// Each once. The recording does not keep them: a glyph page that the glyph cache has thrown away goes.
-        std::vector<std::weak_ptr<Texture>> textures;
+        /// Each once.
+        std::vector<KeptTexture> textures;
         std::vector<Shape> shapes;
         std::vector<Vertex> vertices;
         /// The number of corners of each polygon.
@@ -83,6 +87,24 @@ private:
         Vec2 onSprite;
     };
 
+    /// Where a tile of a tiled drawing lies along one axis of its area, which part of the sprite it shows there, and
+    /// which of the line's edges it lies between.
+    struct Tile {
+        float from, to, partFrom, partTo;
+        std::size_t fromEdge, toEdge;
+    };
+
+    /// The tiles along one axis, and the edges between them, each once.
+    struct TileLine {
+        void Clear();
+        void Add(float from, float to, float partFrom, float partTo);
+
+        std::vector<Tile> tiles;
+        std::vector<float> edges;
+    };
+
+    /// The tiles, as they have been laid out, for a drawing that is flat and wholly in view.
+    void DrawTiles(const Sprite& sprite, Pixel color, const Rect& bounds);
     /// Draw, for a colour already in bytes.
     void DrawQuad(const Sprite& sprite, const Rect& area, Pixel color, const Rect& part);
     std::array<Projected, 4> Project(const Rect& area, const Rect& part) const;
@@ -94,6 +116,9 @@ private:
     /// Where the area lies on the screen, if it is all within the clip and the same depth throughout.
     std::optional<Rect> WholeInView(const Rect& area) const;
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+    /// The earliest batch of the texture that a shape within the bounds may join, if any.
+    Batch* BatchToJoin(const Texture* texture, const Rect& bounds);
+    Batch& NewBatch(std::shared_ptr<Texture> texture);
     /// Adds the shape to the recording.
     void Keep(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, const Rect& bounds);
 
@@ -104,8 +129,9 @@ private:
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     Recording* recording = nullptr;
-    /// The textures of the recording being replayed, held while it is.
-    std::vector<std::shared_ptr<Texture>> replayed;
+    /// Across and up, for the tiled drawing at hand, and the places of its corners on the screen.
+    std::array<TileLine, 2> tiles;
+    std::vector<Vec2> tileCorners;
 };
 
 } // namespace Engine

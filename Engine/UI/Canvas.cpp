@@ -16,17 +16,22 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 }
 
 Placement Canvas::Place() const {
-    const Vec2 screen = Screen::Size();
-    const auto scaler = Object().GetComponent<CanvasScaler>();
-    const float scale = scaler ? scaler->ScaleFor(screen) : 1;
-    const auto raycaster = Object().GetComponent<Raycaster>();
+    std::vector<Widget*> widgets;
+    CollectWidgets(Object(), widgets);
+    return Place(Object().GetComponent<CanvasScaler>().Get(), Object().GetComponent<Raycaster>().Get(), widgets);
+}
 
+Placement Canvas::Place(const CanvasScaler* scaler, const Raycaster* raycaster,
+                        std::span<Widget* const> widgets) const {
+    const Vec2 screen = Screen::Size();
+    const float scale = scaler ? scaler->ScaleFor(screen) : 1;
     Placement placement{.toScreen = glm::scale(glm::translate(Mat4(1), Vec3(screen / 2.f, 0)), Vec3(scale)),
                         .rect = {-screen / scale / 2.f, screen / scale / 2.f},
                         .clip = {Vec2(0), screen},
                         .tint = Color().Faded(!camera || camera->IsRunning() ? 1 : 0),
                         .takesTouches = raycaster && raycaster->IsEnabled()};
-    ForEachWidget(Object(), [&](Widget& widget) { widget.Adjust(placement); });
+    for (Widget* widget : widgets)
+        if (widget->IsEnabled()) widget->Adjust(placement);
     return placement;
 }
 

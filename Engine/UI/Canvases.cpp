@@ -30,6 +30,11 @@ void Canvases::Outline::Fill(SceneObject& object) {
     nodes[at].end = static_cast<std::uint32_t>(nodes.size());
 }
 
+Placement Canvases::Outline::Place(const Canvas& canvas) const {
+    return canvas.Place(scaler, raycaster,
+                        {widgets.data() + nodes[0].firstWidget, widgets.data() + nodes[0].widgetEnd});
+}
+
 void Canvases::Outline::Walk(std::uint32_t at, const Placement& placement, const Visitor& visit) const {
     if (placement.tint.a <= 0) return;
     const Node& node = nodes[at];
@@ -50,14 +55,17 @@ const Canvases::Outline& Canvases::OutlineOf(const Canvas& canvas) const {
         outline.nodes.clear();
         outline.widgets.clear();
         outline.Fill(canvas.Object());
+        outline.scaler = canvas.Object().GetComponent<CanvasScaler>().Get();
+        outline.raycaster = canvas.Object().GetComponent<Raycaster>().Get();
         outline.arrangement = arrangement;
     }
     return outline;
 }
 
 void Canvases::Draw(const Canvas& canvas, Painter& painter) const {
-    const Placement whole = canvas.Place();
-    OutlineOf(canvas).Walk(0, whole, [&](Widget& widget, const Placement& placement) {
+    const Outline& outline = OutlineOf(canvas);
+    const Placement whole = outline.Place(canvas);
+    outline.Walk(0, whole, [&](Widget& widget, const Placement& placement) {
         painter.SetTransform(placement.toScreen);
         painter.SetClip(placement.clip);
         widget.Draw(painter, placement);
@@ -86,7 +94,10 @@ void Canvases::DrawOverWorld(Painter& painter) const {
 
 void Canvases::Visit(const Visitor& visit) {
     const Canvases& all = Get();
-    for (const Canvas* canvas : all.InOrder()) all.OutlineOf(*canvas).Walk(0, canvas->Place(), visit);
+    for (const Canvas* canvas : all.InOrder()) {
+        const Outline& outline = all.OutlineOf(*canvas);
+        outline.Walk(0, outline.Place(*canvas), visit);
+    }
 }
 
 Ref<Widget> Canvases::TargetAt(Vec2 point) {

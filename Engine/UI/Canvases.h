@@ -10,6 +10,8 @@
 namespace Engine {
 
 class Canvas;
+class CanvasScaler;
+class Raycaster;
 class RectTransform;
 
 /// The canvases that are shown: draws them, and tells what lies under a point.
@@ -42,10 +44,15 @@ private:
         };
 
         void Fill(SceneObject& object);
+        /// Where the canvas puts what is under it.
+        Placement Place(const Canvas& canvas) const;
         void Walk(std::uint32_t at, const Placement& placement, const Visitor& visit) const;
 
         std::vector<Node> nodes;
         std::vector<Widget*> widgets;
+        /// On the canvas's object.
+        const CanvasScaler* scaler = nullptr;
+        const Raycaster* raycaster = nullptr;
         std::uint64_t arrangement = 0;
     };
 

@@ -37,6 +37,10 @@ TEST_F(Painting, SpritesStandUprightWhetherStretchedSlicedOrTiled) {
 
     Begin().DrawTiled(*quarters, {{0, 0}, {200, 100}}, {}, {{-1000.5f, 0}, {-998.5f, 1}});
     EXPECT_THAT(PixelsAt({{25, 75}, {75, 75}, {125, 75}, {175, 25}}), ElementsAre(Green, Red, Green, Blue));
+    // Half a tile in on both axes.
+    Begin().DrawTiled(*quarters, {{0, 0}, {200, 200}}, {}, {{-1000.5f, 0.5f}, {-998.5f, 2.5f}});
+    EXPECT_THAT(PixelsAt({{25, 25}, {25, 75}, {75, 125}, {75, 175}, {175, 195}}),
+                ElementsAre(Green, White, Red, Blue, Blue));
     // Reaching past the screen, the tiles are cut at its edge.
     Begin().DrawTiled(*quarters, {{-100, 0}, {100, 100}}, {}, {{-1000.5f, 0}, {-998.5f, 1}});
     EXPECT_THAT(PixelsAt({{5, 75}, {75, 75}, {75, 25}}), ElementsAre(Green, Red, Blue));

@@ -1,4 +1,5 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/UI/Canvases.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Pager.h"
@@ -129,6 +130,15 @@ TEST_F(UI, AWalkFollowsEveryChangeToWhatIsUnderTheCanvas) {
     EXPECT_THAT(walked(), ElementsAre("A"));
     a->SetActive(false);
     EXPECT_THAT(walked(), IsEmpty());
+
+    // And so does one to what is on the canvas's own object.
+    a->SetActive(true);
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    ASSERT_EQ(Canvases::TargetAt(middle), a->GetComponent<Button>());
+    canvas.GetComponent<Raycaster>()->Destroy();
+    EXPECT_FALSE(Canvases::TargetAt(middle));
+    canvas.AddComponent<Raycaster>();
+    EXPECT_EQ(Canvases::TargetAt(middle), a->GetComponent<Button>());
 }
 
 TEST_F(UI, ClickNeedsOneFingerToPressAndLiftOnTheButton) {
