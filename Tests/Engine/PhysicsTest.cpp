@@ -216,6 +216,18 @@ TEST_F(Simulating, ABoxAtRestFollowsEachChangeToWhatItIsWorkedOutFrom) {
     }
 }
 
+TEST_F(Simulating, AColliderJoinsTheBodyThatComesAboveIt) {
+    BuildStage();
+    cat->Destroy();
+    SceneObject& crate =
+        Spawn(R"({"position": [0, 3], "children": [{"BoxCollider": {"size": [1, 1], "offset": [0, 0.5]}}]})");
+    RunFor(0.2);
+    EXPECT_EQ(crate.transform.Position().y, 3) << "A collider without a body stays where it is";
+    crate.AddComponent<Rigidbody>();
+    RunFor(1.5);
+    EXPECT_NEAR(crate.transform.Position().y, 0, 0.05) << "It lands on the block, as its body's collider";
+}
+
 TEST_F(Simulating, FreeBodyWithAColliderBelowItTipsOffAnEdge) {
     BuildStage();
     cat->Destroy();
