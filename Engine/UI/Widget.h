@@ -24,11 +24,4 @@ inline void CollectWidgets(const SceneObject& object, std::vector<Widget*>& into
         if (auto* widget = dynamic_cast<Widget*>(component.get())) into.push_back(widget);
 }
 
-/// The enabled widgets of one object. The visitor must not add or destroy components.
-template <class Visitor>
-void ForEachWidget(const SceneObject& object, Visitor visit) {
-    for (const auto& component : object.Components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsEnabled()) visit(*widget);
-}
-
 } // namespace Engine
