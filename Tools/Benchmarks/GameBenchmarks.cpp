@@ -7,12 +7,15 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <numeric>
 #include <thread>
+#include <utility>
 
 // The game as a player meets it, on a simulated phone at 1080x1920. Each figure is a counter, in milliseconds or MiB,
 // and each ratio is taken between figures of the same run. Except where a benchmark starts one on loopback, the
@@ -28,6 +31,10 @@ constexpr double Milli = 1000;
 
 double Median(const std::vector<double>& seconds) {
     return Percentile(seconds, 0.5) * Milli;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
 double Worst(const std::vector<double>& seconds) {
@@ -81,6 +88,25 @@ double Replay(Display& display) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The page faults that this thread takes from one look to the next. Each costs microseconds, and the driver's memory
+/// for a picture, were the heap to give it back each time, would take one on each of its pages again.
+class PageFaults {
+public:
+    double SinceLastLook() {
+        const double now = Count();
+        return now - std::exchange(last, now);
+    }
+
+private:
+    static double Count() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+    }
+
+    double last = Count();
+};
+
 /// Right after a frame: whether it showed its picture, which the display is then still drawing. A frame shows none
 /// while a texture it draws is not yet made.
 bool ShowedItsPicture(Game& game) {
@@ -112,20 +138,29 @@ void DrawnFrames(benchmark::State& state, const char* name, const std::vector<co
         game.ToTheMenu();
         for (const char* command : toIt) game.Do(command);
         Settle(game);
-        std::vector<double> frames, replays;
+        std::vector<double> frames, replays, frameFaults, replayFaults;
         int inRow = 0, unshown = 0;
+        // A frame's faults are those since the last frame or replay, which include the wait for the display.
+        PageFaults faults;
         game.phone.onFrame = [&](double seconds) {
+            const double faulted = faults.SinceLastLook();
             if (!ShowedItsPicture(game)) {
                 ++unshown;
                 inRow = 0;
                 return;
             }
-            if (inRow++ > 0) frames.push_back(seconds);
+            if (inRow++ > 0) {
+                frames.push_back(seconds);
+                frameFaults.push_back(faulted);
+            }
             if (inRow < RunLength) return;
             inRow = 0;
             for (int i = 0; i < RunLength; ++i) {
                 const double replay = Replay(game.phone.Screen());
-                if (i > 0) replays.push_back(replay);
+                const double replayFaulted = faults.SinceLastLook();
+                if (i == 0) continue;
+                replays.push_back(replay);
+                replayFaults.push_back(replayFaulted);
             }
         };
         game.Do(during);
@@ -135,6 +170,8 @@ void DrawnFrames(benchmark::State& state, const char* name, const std::vector<co
         state.counters["frame_ms"] = Median(frames);
         state.counters["replay_ms"] = Median(replays);
         state.counters["ratio"] = Median(frames) / Median(replays);
+        state.counters["frameFaults"] = Mean(frameFaults);
+        state.counters["replayFaults"] = Mean(replayFaults);
         state.counters["drawCalls"] = DrawCalls();
         state.SetLabel(name);
     }

@@ -20,12 +20,15 @@ std::size_t WithRoom(std::size_t bytes) {
 /// What the rest of the process lives by. Pages and their decoded pictures come and go by the megabyte. Left to
 /// itself, the library raises the size from which a block has a mapping of its own to that of each such block freed,
 /// and keeps the later ones in a heap that it seldom gives back, so that a page no longer drawn would still weigh on
-/// the process. The heap's end goes back as the library would have it.
+/// the process. The heap's end goes back only once a few pictures' worth lies free there: a software driver takes its
+/// memory for a picture from the heap, a megabyte or so at 1080x1920, and gives it back once the picture is drawn.
+/// Where that lay at the heap's end, the library's 128 KiB gave its pages back after each picture, and the next one
+/// faulted on every page again.
 void UsualRule() {
 #ifdef __GLIBC__
-    constexpr int UsualTrim = 128 << 10;
+    constexpr int FreeAtTheEnd = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, WarmMemory::LargeBlock);
-    mallopt(M_TRIM_THRESHOLD, UsualTrim);
+    mallopt(M_TRIM_THRESHOLD, FreeAtTheEnd);
 #endif
 }
 
