@@ -123,6 +123,10 @@ void RavloSupport::RequestTrackingAdTypeShow(std::string name) {
     if (const Ref<RavloAdModAd> admob = RavloAdModAd::instance()) admob->RequestTrackingAdShowSuccess(std::move(name));
 }
 
+void RavloSupport::RequestNativeAd(Ref<RawImage> image) {
+    if (const Ref<RavloAdModAd> admob = RavloAdModAd::instance()) admob->RequestNativeAd(std::move(image));
+}
+
 void RavloSupport::ShowPopUpFirstReward() {
     AdsFirstRewardPopup::Open();
 }

@@ -6,6 +6,10 @@
 #include "RavloSDK/Modules/IRavloAds.h"
 #include "RavloSDK/Modules/RavloLoginSupport.h"
 
+namespace Engine {
+class RawImage;
+}
+
 namespace Ravlo {
 
 /// The SDK's entry point: what a game calls.
@@ -78,6 +82,8 @@ public:
     /// Reports for the native-ad view, sent by the AdMob component when there is one.
     static void RequestTrackingAdTypeClick(std::string name);
     static void RequestTrackingAdTypeShow(std::string name);
+    /// Has the AdMob component, when there is one, load a native ad whose icon the image shows. Nothing calls it.
+    static void RequestNativeAd(Ref<RawImage> image);
     static void ShowPopUpFirstReward();
 
     static void RegisterORewardInterstitialAdEvent(Callback<> showingAd, Callback<bool> watchAdCompleteStatus);

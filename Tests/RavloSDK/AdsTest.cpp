@@ -328,15 +328,26 @@ protected:
     }
 };
 
-TEST_F(NativeAds, AnIconAloneIsShownAsTheAdsOwnElement) {
+TEST_F(NativeAds, AnIconAloneIsShownAsTheAdsOwnElementWhileThereIsAnAdMobComponent) {
     Ready();
-    SceneObject& canvas = Spawn(R"({"name": "Screen", "Canvas": {}, "CanvasScaler": {"referenceSize": [1080, 1920]},
-                                    "Raycaster": {}, "children": [{"name": "Icon", "RectTransform": {"size": 200},
-                                                                   "RawImage": {}}]})");
-    const Ref<RawImage> icon = canvas.Find("Icon")->GetComponent<RawImage>();
-    RavloAdModAd::instance()->RequestNativeAd(icon);
+    const auto spawnIcon = [&] {
+        SceneObject& canvas = Spawn(R"({"name": "Screen", "Canvas": {}, "CanvasScaler": {"referenceSize": [1080, 1920]},
+                                        "Raycaster": {}, "children": [{"name": "Icon", "RectTransform": {"size": 200},
+                                                                       "RawImage": {}}]})");
+        return canvas.Find("Icon")->GetComponent<RawImage>();
+    };
+    const Ref<RawImage> icon = spawnIcon();
+    RavloSupport::RequestNativeAd(icon);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(icon->texture); }, 5));
     EXPECT_TRUE(icon->Object().GetComponent<Button>()) << "the network counts a touch on it as a click";
+
+    RavloAdModAd::instance()->Object().Destroy();
+    const Ref<RawImage> without = spawnIcon();
+    RavloSupport::RequestNativeAd(without);
+    RunFor(2);
+    EXPECT_FALSE(without->texture);
+    EXPECT_FALSE(without->Object().GetComponent<Button>());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(NativeAds, EachLoadedAdIsBoundOnceAndShowsOneOfItsPictures) {
