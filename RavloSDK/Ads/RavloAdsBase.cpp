@@ -90,8 +90,9 @@ Task<> RavloAdsBase::ConfirmReward(CompletionSource<RavloResutlAds> source, Rewa
     try {
         for (const double wait : RewardChecks) {
             co_await RealSeconds(wait);
-            if (co_await FetchReward(kind)) {
+            if (const std::optional<JsonNode> envelope = co_await FetchReward()) {
                 result.isSuccess = true;
+                if (kind == Confirmation::Rewarded) TakeCooldowns(*envelope);
                 break;
             }
             Log::Info("không có phần thưởng, đang thử lại");
@@ -109,25 +110,25 @@ Task<> RavloAdsBase::ConfirmReward(CompletionSource<RavloResutlAds> source, Rewa
     source.TrySetResult(result);
 }
 
-Task<bool> RavloAdsBase::FetchReward(Confirmation kind) {
+Task<std::optional<JsonNode>> RavloAdsBase::FetchReward() {
     const WebRequest request = co_await RavloHttpSupport::SendRequest(Paths::Reward, "GET", "", RequestTimeout);
-    if (!Succeeded(request)) co_return false;
-    const ServerAnswer answer = ServerAnswer::Of(request);
-    if (!answer.result.isSuccess) co_return false;
-    if (kind == Confirmation::RewardedInterstitial) co_return true;
+    if (!Succeeded(request)) co_return std::nullopt;
+    ServerAnswer answer = ServerAnswer::Of(request);
+    if (!answer.result.isSuccess) co_return std::nullopt;
+    co_return std::move(answer.envelope);
+}
 
-    const std::optional<JsonNode> data = answer.envelope->Find("data");
-    if (!data || !data->IsObject()) {
-        Log::Error("Data field is missing in response.");
-        co_return true;
+void RavloAdsBase::TakeCooldowns(const JsonNode& envelope) {
+    // The back-end has paid by now, so a table that cannot be read costs the player the cooldowns and not the reward.
+    try {
+        const std::optional<JsonNode> data = envelope.Find("data");
+        if (!data || !data->IsObject()) return Log::Error("Data field is missing in response.");
+        const std::optional<JsonNode> countdown = data->Find("adsCountdown");
+        if (!countdown || !countdown->IsObject()) return Log::Error("adsCountdown data is missing.");
+        if (const Ref<RavloUser> user = RavloLoginSupport::User()) user->adCooldownHelper.AssignData(*countdown);
+    } catch (const std::exception& error) {
+        Log::Error("The reward's cooldowns are unreadable: {}", error.what());
     }
-    const std::optional<JsonNode> countdown = data->Find("adsCountdown");
-    if (!countdown || !countdown->IsObject()) {
-        Log::Error("adsCountdown data is missing.");
-    } else if (const Ref<RavloUser> user = RavloLoginSupport::User()) {
-        user->adCooldownHelper.AssignData(*countdown);
-    }
-    co_return true;
 }
 
 void RavloAdsBase::RequestTrackingAdTypeClick(std::string adName) {

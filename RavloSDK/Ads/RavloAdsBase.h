@@ -56,7 +56,9 @@ private:
     enum class Confirmation { Rewarded, RewardedInterstitial };
 
     static Task<> ConfirmReward(CompletionSource<RavloResutlAds> source, RewardAdsPosition position, Confirmation kind);
-    static Task<bool> FetchReward(Confirmation kind);
+    /// The envelope of an answer that confirms the reward, or none.
+    static Task<std::optional<JsonNode>> FetchReward();
+    static void TakeCooldowns(const JsonNode& envelope);
     static Task<> SendTracking(std::string path, std::string adName, bool readsAnswer);
 
     std::optional<CompletionSource<bool>> interstitial;

@@ -150,6 +150,32 @@ TEST_F(Ads, ConfirmationAsksAgainAfterEachWaitAndGivesUpAfterFive) {
     }
 }
 
+TEST_F(Ads, AConfirmedRewardCountsWhateverItsCooldownsReadLike) {
+    const struct {
+        const char* name;
+        std::string data;
+        const char* error;
+    } cases[] = {
+        {"no data", "", "Data field is missing in response."},
+        {"no table", R"(, "data": {"adsCountdown": 3})", "adsCountdown data is missing."},
+        {"a part of a second",
+         R"(, "data": {"adsCountdown": {")" + AdCooldownHelper::KeyOf("shopGemRewardCD") + R"(": 12.5}})",
+         "The reward's cooldowns are unreadable"},
+    };
+    Ready();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(RunUntil([] { return RavloSupport::IsRewardedVideoAvailable(); }, 10));
+        AnswerNext("/api/v1/user/reward", R"({"isSuccess": true, "statusCode": 200)" + each.data + "}");
+        TakeRequests();
+        const auto shown = RavloSupport::ShowVideoRewardAsync(RewardAdsPosition::Shop, AdRewardType::shopGemRewardCD);
+        Watch(3.5);
+        EXPECT_TRUE(Await(shown).isSuccess);
+        EXPECT_EQ(Count("GET /api/v1/user/money"), 1) << "the balance is reloaded all the same";
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(each.error)));
+    }
+}
+
 TEST_F(Ads, EveryAwaitedShowCompletesAndAsAFailureWhenInDoubt) {
     Ready();
     // The back-end cannot be told which ad this is.
