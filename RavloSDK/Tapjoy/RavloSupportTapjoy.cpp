@@ -182,11 +182,9 @@ void RavloSupportTapjoy::OnOfferwallDismissed() {
 void RavloSupportTapjoy::HandleRequestSuccess(bool hasContent) {
     Log::Info("{}{}", hasContent ? "Content available for " : "No content available for ", State().offerwallPlacement);
     Log::Info("TapJopyOnRequestSuccess");
-    // A wall without offers is never shown, so nothing would end the show: it ends as not shown.
-    if (hasContent)
-        TapJopyOnRequestSuccess()();
-    else
-        TapJopyOnRequestFailure()();
+    TapJopyOnRequestSuccess()();
+    // A wall without offers is never shown, so nothing else would end the show: it ends as not shown.
+    if (TapjoyState& state = State(); !hasContent && state.show) state.show->TrySetResult(false);
 }
 
 void RavloSupportTapjoy::HandleRequestFailure(std::string /*error*/) {
