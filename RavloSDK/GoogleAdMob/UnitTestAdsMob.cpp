@@ -162,10 +162,8 @@ Task<> UnitTestAdsMob::Run() {
     TestParseGameConfig();
     TestGameConfig();
 
-    RavloSupport::onInternetConnected().Clear();
-    RavloSupport::onInternetConnected() += Callback<>(this, [] { Log::Info("On Internet Conected Pass"); });
-    RavloSupport::onInternetDisconnected().Clear();
-    RavloSupport::onInternetDisconnected() += Callback<>(this, [] { Log::Info("On Internet Disconected Pass"); });
+    RavloSupport::SetOnInternetConnected(Callback<>(this, [] { Log::Info("On Internet Conected Pass"); }));
+    RavloSupport::SetOnInternetDisconnected(Callback<>(this, [] { Log::Info("On Internet Disconected Pass"); }));
 }
 
 Task<> UnitTestAdsMob::WaitForTokenToExpire() {

@@ -19,6 +19,11 @@ struct State {
     Ref<Tracked> installedAds;
 };
 
+void Replace(Signal<>& callback, Callback<> handler) {
+    callback.Clear();
+    callback += std::move(handler);
+}
+
 } // namespace
 
 RavloAnalytics& RavloSupport::Analytics() {
@@ -67,6 +72,14 @@ Signal<>& RavloSupport::onInternetConnected() {
 
 Signal<>& RavloSupport::onInternetDisconnected() {
     return RavloHttpSupport::Instance()->onInternetDisconnected;
+}
+
+void RavloSupport::SetOnInternetConnected(Callback<> handler) {
+    Replace(onInternetConnected(), std::move(handler));
+}
+
+void RavloSupport::SetOnInternetDisconnected(Callback<> handler) {
+    Replace(onInternetDisconnected(), std::move(handler));
 }
 
 bool RavloSupport::IsInternetConnected() {

@@ -43,9 +43,12 @@ public:
 
     // Internet. These need the plug-in object.
 
-    /// The SDK only holds these two: the game watches the connection, and raises them.
+    /// The SDK only holds these two: the game watches the connection, and raises them. A screen adds and removes its
+    /// own handlers; a setter replaces them all with one, or with none when the handler is empty.
     static Signal<>& onInternetConnected();
     static Signal<>& onInternetDisconnected();
+    static void SetOnInternetConnected(Callback<> handler);
+    static void SetOnInternetDisconnected(Callback<> handler);
     static bool IsInternetConnected();
     /// The page to request in order to tell whether there is a connection.
     static std::string ProbeAddress();

@@ -1,3 +1,5 @@
+#include "Apps/HarnessSetup/HarnessSetup.h"
+#include "Apps/HarnessSetup/SelfTestRun.h"
 #include "Engine/Scene/SceneObject.h"
 #include "RavloSDK/GoogleAdMob/UnitTestAdsMob.h"
 #include "Tests/SdkSupport/SdkTest.h"
@@ -31,6 +33,28 @@ TEST_F(Runner, EachConfigurationCheckNamesItsKeyAndAMissingFalseFlagPasses) {
          {"ParseGameConfigToObject pass", "GameConfig number1 pass", "GameConfig str1 pass", "GameConfig isBool1 pass",
           "GameConfig isBool2 pass", "GameConfig numberArr pass", "GameConfig strArr pass"})
         EXPECT_EQ(Logged(pass), 1) << pass;
+}
+
+/// The whole self-test in the harness's scene, with nobody at the screen, as the program runs it.
+class WholeRun : public Testing::SdkTest {
+protected:
+    std::string BackendSettings() const override { return std::string(Apps::HarnessBackendSettings()); }
+    void Launch() override { runtime->Launch("Harness"); }
+};
+
+TEST_F(WholeRun, ItEndsByPuttingItsOwnInternetCallbacksInPlaceOfThoseBefore) {
+    std::string calls;
+    Ravlo::RavloSupport::onInternetConnected() += [&] { calls += '+'; };
+    Ravlo::RavloSupport::onInternetDisconnected() += [&] { calls += '-'; };
+    const Apps::SelfTestRun& run = SceneObject::Create("SelfTestRun").AddComponent<Apps::SelfTestRun>();
+    ASSERT_TRUE(RunUntil([&] { return run.IsDone(); }, 300));
+    EXPECT_TRUE(run.Passed()) << run.FailLines() << " fail lines";
+
+    Ravlo::RavloSupport::onInternetDisconnected()();
+    Ravlo::RavloSupport::onInternetConnected()();
+    EXPECT_EQ(Logged("On Internet Disconected Pass"), 1);
+    EXPECT_EQ(Logged("On Internet Conected Pass"), 1);
+    EXPECT_EQ(calls, "");
 }
 
 } // namespace

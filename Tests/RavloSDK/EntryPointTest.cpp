@@ -68,6 +68,37 @@ TEST_F(EntryPoint, AdCallbacksAreAddedRemovedAndReplaced) {
     EXPECT_EQ(raiseAll(), "2");
 }
 
+TEST_F(EntryPoint, InternetCallbacksKeepWhatScreensAddUntilASetterReplacesThemAll) {
+    const struct {
+        const char* name;
+        Signal<>& (*get)();
+        void (*set)(Callback<>);
+    } callbacks[] = {
+        {"connected", &RavloSupport::onInternetConnected, &RavloSupport::SetOnInternetConnected},
+        {"disconnected", &RavloSupport::onInternetDisconnected, &RavloSupport::SetOnInternetDisconnected},
+    };
+    for (const auto& each : callbacks) {
+        SCOPED_TRACE(each.name);
+        std::string calls;
+        const auto note = [&](char letter) -> Callback<> { return [&calls, letter] { calls += letter; }; };
+        const auto raise = [&] {
+            each.get()();
+            return std::exchange(calls, {});
+        };
+        const Callback<> screen = note('s');
+        each.get() += screen;
+        each.get() += note('o');
+        each.get() -= screen;
+        EXPECT_EQ(raise(), "o");
+        each.set(note('r'));
+        EXPECT_EQ(raise(), "r") << "what was there before is dropped";
+        each.get() += screen;
+        EXPECT_EQ(raise(), "rs") << "a screen adds its own to the one set";
+        each.set({});
+        EXPECT_EQ(raise(), "");
+    }
+}
+
 TEST_F(EntryPoint, AnAdFrameIsHiddenFromAnAccountWithoutAds) {
     SceneObject& frame = Spawn(R"({"ShowHideAds": {}})");
     RunFor(1);
