@@ -18,16 +18,7 @@ void RavloCore::LoadHook() {
 
 void RavloCore::OpenDebugConsole() {
     if (!RavloConfig::Settings().isDebugMode) return;
-    // Both the plug-in and the ad network open it; there is one console however often it is asked for.
-    struct OpenedConsole {
-        Ref<SceneObject> object;
-    };
-    Ref<SceneObject>& opened = Static<OpenedConsole>().object;
-    if (opened) return;
-    if (const auto console = Assets::Find<Template>("DebugConsole")) {
-        opened = Instantiate(console->root);
-        opened->MakePersistent();
-    }
+    if (const auto console = Assets::Find<Template>("DebugConsole")) Instantiate(console->root)->MakePersistent();
 }
 
 void RavloCore::OnCreate() {

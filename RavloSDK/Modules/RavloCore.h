@@ -13,7 +13,8 @@ public:
     /// Creates the plug-in object.
     static void LoadHook();
 
-    /// In debug mode, shows the in-game console of an app that ships one as the template "DebugConsole".
+    /// In debug mode, shows the in-game console of an app that ships one as the template "DebugConsole". The plug-in's
+    /// hook and the ad network's each open one, so that debug mode shows two.
     static void OpenDebugConsole();
 
 private:

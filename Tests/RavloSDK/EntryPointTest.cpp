@@ -128,24 +128,12 @@ TEST_F(InAScene, TheSdkOutlivesIt) {
     EXPECT_THAT(AnalyticsEvents(), testing::Contains(R"(Login {"Login Success":1})"));
 }
 
-TEST_F(InAScene, OnlyDebugModeOpensTheConsole) {
+TEST_F(InAScene, InDebugModeThePlugInAndTheAdNetworkOpenAConsoleEach) {
     for (const bool isDebugMode : {false, true}) {
         settings.isDebugMode = isDebugMode;
         Relaunch();
-        EXPECT_EQ(static_cast<bool>(World::Get().PersistentScene().Object().Find("DebugConsole")), isDebugMode);
+        EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), isDebugMode ? 2U : 0U);
     }
-}
-
-TEST_F(InAScene, BothHooksGiveOneConsole) {
-    settings.isDebugMode = true;
-    Relaunch();
-    RavloCore::OpenDebugConsole();
-    EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), 1U);
-
-    World::Get().PersistentScene().Object().Find("DebugConsole")->Destroy();
-    RunFrames(1);
-    RavloCore::OpenDebugConsole();
-    EXPECT_EQ(World::Get().PersistentScene().Object().FindAll("DebugConsole").size(), 1U);
 }
 
 /// Content without the SDK's settings asset.
