@@ -150,7 +150,8 @@ void GameSave::SetHighScore(int value) {
 }
 
 void GameSave::UpdateLastLoginTime() {
-    Edit().lastPlayedTime = Utilities::GetUnixTimestamp();
+    // A clock set back leaves the stamp where it was, or setting it forward again would count the same day twice.
+    Edit().lastPlayedTime = std::max(saveData.lastPlayedTime, Utilities::GetUnixTimestamp());
 }
 
 // Skins

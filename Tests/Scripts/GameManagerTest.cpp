@@ -328,6 +328,23 @@ TEST_F(Running, EachNewUtcDayCountsOneLoginAndOneFreeCoinClaim) {
     EXPECT_EQ(GameSave::I().RemainFreeCoinToday(), 1);
 }
 
+TEST_F(Running, AClockSetBackCountsNoLoginDayWhenItIsSetForwardAgain) {
+    clock.Shift(24h);
+    Restart();
+    EXPECT_EQ(GameSave::I().DailyLoginCount(), 2);
+
+    // Back to the first day and forward to the second again: still the one day that was played.
+    clock.Shift(-24h);
+    Restart();
+    clock.Shift(24h);
+    Restart();
+    EXPECT_EQ(GameSave::I().DailyLoginCount(), 2);
+
+    clock.Shift(24h);
+    Restart();
+    EXPECT_EQ(GameSave::I().DailyLoginCount(), 3);
+}
+
 TEST_F(Running, RewardedAdThatIsNotLoadedIsOnlyAnnounced) {
     adFaults[Services::AdFormat::Rewarded] = {.loads = true};
     Restart();
