@@ -12,7 +12,8 @@ namespace Backend {
 
 namespace {
 
-/// The order in the purchase token, if the store signed it for this product and the account's application.
+/// The order in the purchase token, if the store signed it for this product, the account's application and the device
+/// that logs the account in. Bound to its buyer, a token that has been seen by someone else is worth nothing to them.
 std::optional<std::string> SignedOrderId(const Call& call, const std::string& productId) {
     const std::string packageName = call.body.Text("packageName");
     // The SDK sends null for a receipt that it cannot read.
@@ -21,7 +22,8 @@ std::optional<std::string> SignedOrderId(const Call& call, const std::string& pr
     if (dot == std::string::npos || packageName != call.account.gamePackageId) return std::nullopt;
 
     std::string orderId = token.substr(0, dot);
-    const std::string text = fmt::format("purchase\n{}\n{}\n{}", packageName, productId, orderId);
+    const std::string text =
+        fmt::format("purchase\n{}\n{}\n{}\n{}", packageName, productId, orderId, call.account.deviceId);
     if (!SameSignature(token.substr(dot + 1), Sign(call.settings.sharedKey, text))) return std::nullopt;
     return orderId;
 }
@@ -63,8 +65,8 @@ Response VerifyPurchase(Call& call) {
     const auto item = std::ranges::find(call.settings.shop, productId, &ShopItem::packageId);
     if (item == call.settings.shop.end()) return PurchaseFailed("UNKNOWN_PRODUCT", "The shop has no such product.");
 
-    // The SDK confirms a purchase with the store only when it is told "PENDING", so that is the first answer. The
-    // goods are credited before it: the store will not deliver a confirmed purchase again if the game then quits.
+    // The SDK checks again after "PENDING", having confirmed the purchase with the store, so that is the first answer.
+    // The goods are credited before it: the store will not deliver a confirmed purchase again if the game then quits.
     std::optional<Order> order = call.database.FindOrder(*orderId);
     if (!order) {
         Credit(call.account.progress, *item);
@@ -73,10 +75,14 @@ Response VerifyPurchase(Call& call) {
         return Updated({{"status", "PENDING"}});
     }
 
-    if (order->completed || order->accountId != call.account.id)
-        return PurchaseFailed("RECEIPT_USED", "This purchase has been credited before.");
-    order->completed = true;
-    call.database.Save(*order);
+    if (order->accountId != call.account.id)
+        return PurchaseFailed("RECEIPT_USED", "This purchase has been credited to another account.");
+    // A store delivers a purchase again until the client confirms it, which it does once it is told of either answer;
+    // so a receipt that has been credited is complete each time it comes back, and never pays again.
+    if (!order->completed) {
+        order->completed = true;
+        call.database.Save(*order);
+    }
     return Updated({{"status", "COMPLETED"}});
 }
 

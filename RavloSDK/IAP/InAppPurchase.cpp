@@ -70,7 +70,7 @@ Task<> InAppPurchase::Verify(RavloIAPResult result) {
     std::string status = co_await VerifyServer(productId, token, packageName);
     for (int check = 0; status == Pending && check < MaxPendingChecks; ++check) {
         Log::Info("OnPurchase PENDING");
-        RavloIAPManager::Instance()->ConfirmPendingPurchase();
+        RavloIAPManager::Instance()->ConfirmPendingPurchase(productId);
         co_await RealSeconds(PendingCheckDelay);
         status = co_await VerifyServer(productId, token, packageName);
     }
@@ -78,6 +78,9 @@ Task<> InAppPurchase::Verify(RavloIAPResult result) {
     // Only the back-end's word that it is complete makes a purchase count; any other answer is a failure.
     result.isSuccess = status == Completed;
     if (result.isSuccess) {
+        // A purchase that the store delivered again at start, whose first answer was lost, is complete at once; left
+        // pending, it would come back at every start, and could not be bought again.
+        RavloIAPManager::Instance()->ConfirmPendingPurchase(productId);
         RavloSupport::Analytics().LogEvent("in_app_purchase", "PurchaseSuccess", productId);
     } else {
         result.purchaseFailureDescription = PurchaseFailureReason::VerifyFailure;

@@ -70,7 +70,11 @@ void RavloIAPManager::OnPurchaseFailed(const Services::StoreProduct& product, Se
 }
 
 void RavloIAPManager::ConfirmPendingPurchase() {
-    if (_purchaseEvent && _storeController) _storeController->ConfirmPendingPurchase(_purchaseEvent->definition.id);
+    if (_purchaseEvent) ConfirmPendingPurchase(_purchaseEvent->definition.id);
+}
+
+void RavloIAPManager::ConfirmPendingPurchase(const std::string& productId) {
+    if (_storeController) _storeController->ConfirmPendingPurchase(productId);
 }
 
 std::optional<std::string> RavloIAPManager::GetPurchaseToken(const std::string& receipt) {

@@ -23,6 +23,8 @@ public:
     void InitiatePurchase(const std::string& productId);
     /// Confirms the last purchase that the store delivered.
     void ConfirmPendingPurchase();
+    /// Confirms the product's purchase, which need not be the last one when the store delivers several at start.
+    void ConfirmPendingPurchase(const std::string& productId);
 
     /// The purchase token in a store receipt, or none when there is none or the receipt cannot be read.
     static std::optional<std::string> GetPurchaseToken(const std::string& receipt);

@@ -21,7 +21,7 @@ void ProvideLocalServices(Runtime& runtime, const PartnerLink& partners) {
     runtime.Provide<IAdNetwork>(std::make_shared<LocalAdNetwork>(partners));
 
     World::Register<LocalOffer, LocalSheet>();
-    runtime.Provide<IStore>(std::make_shared<LocalStore>(partners.sharedKey));
+    runtime.Provide<IStore>(std::make_shared<LocalStore>(partners.sharedKey, Application::DataFolder()));
     runtime.Provide<Offerwalls>(
         std::make_shared<Offerwalls>(std::make_shared<LocalOfferwall>("tapJoy", "TapjoyWall", partners),
                                      std::make_shared<LocalOfferwall>("fyber", "FyberWall", partners)));

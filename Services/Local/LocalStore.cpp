@@ -2,11 +2,17 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/JsonNode.h"
 #include "Engine/Core/JsonObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Statics.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Storage/FileWriter.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Tasks/Wait.h"
+#include "Services/IDevice.h"
 #include "Services/Local/LocalSheet.h"
 #include "Services/Local/LocalStoreCatalog.h"
 #include "Services/Local/PartnerSignature.h"
@@ -55,10 +61,40 @@ Task<> LocalStore::Start(std::vector<ProductDefinition> definitions) {
         }
         products.insert_or_assign(product.definition.id, std::move(product));
     }
+    // Those of products that are not sold now stay in the file, but are not delivered.
+    for (auto& [id, receipt] : ReadPending()) {
+        const auto product = products.find(id);
+        if (product == products.end() || pending.contains(id)) continue;
+        product->second.receipt = std::move(receipt);
+        pending.insert_or_assign(id, product->second);
+    }
     initialized = true;
     listener.onInitialized();
     // Purchases that were never confirmed are delivered again.
     for (const auto& [id, product] : pending) listener.processPurchase(product);
+}
+
+std::map<std::string, std::string, std::less<>> LocalStore::ReadPending() const {
+    std::map<std::string, std::string, std::less<>> receipts;
+    if (!FileWriter::Exists(file)) return receipts;
+    try {
+        for (const JsonNode& member : JsonNode::Parse(FileWriter::Read(file), file.string()).Members())
+            receipts.insert_or_assign(member.Key(), member.String());
+    } catch (const ContentError& error) {
+        // The purchases in it are paid for, so the file is kept for someone to make out.
+        Log::Error("{}", error.what());
+        Files::SetAside(file);
+    }
+    return receipts;
+}
+
+void LocalStore::WritePending() const {
+    std::map<std::string, std::string, std::less<>> receipts = ReadPending();
+    JsonObject content;
+    for (const auto& [id, product] : pending) receipts.insert_or_assign(id, product.receipt);
+    for (const auto& [id, receipt] : receipts)
+        if (pending.contains(id) || !products.contains(id)) content.Add(id, receipt);
+    FileWriter::Replace(file, content.Text());
 }
 
 const StoreProduct* LocalStore::Product(const std::string& id) const {
@@ -99,20 +135,23 @@ Task<> LocalStore::Sell(StoreProduct product) {
     }
 
     const std::string orderId = "local." + PartnerSignature("order", RandomBytes(16)).substr(0, 24);
-    product.receipt = Receipt(sharedKey, Application::Identifier(), product.definition.id, orderId);
+    product.receipt =
+        Receipt(sharedKey, Application::Identifier(), product.definition.id, orderId, Service<IDevice>().UniqueId());
     products.insert_or_assign(product.definition.id, product);
     pending.insert_or_assign(product.definition.id, product);
+    // Kept before anyone hears of it, so that a purchase that the game does not get to confirm is not lost.
+    WritePending();
     listener.processPurchase(product);
 }
 
 void LocalStore::ConfirmPendingPurchase(const std::string& productId) {
-    pending.erase(productId);
+    if (pending.erase(productId) > 0) WritePending();
 }
 
 std::string LocalStore::Receipt(std::string_view key, const std::string& packageName, const std::string& productId,
-                                const std::string& orderId) {
+                                const std::string& orderId, const std::string& buyer) {
     const std::string signature =
-        PartnerSignature(key, fmt::format("purchase\n{}\n{}\n{}", packageName, productId, orderId));
+        PartnerSignature(key, fmt::format("purchase\n{}\n{}\n{}\n{}", packageName, productId, orderId, buyer));
     const std::string purchase = JsonObject()
                                      .Add("orderId", orderId)
                                      .Add("packageName", packageName)

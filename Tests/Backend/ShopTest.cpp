@@ -4,11 +4,12 @@ namespace Backend {
 namespace {
 
 // Made with `openssl dgst -sha256 -hmac secret`.
-constexpr const char* NoAdsToken = "o1.fad8ac6b662dd4e1d4df248dbe11a20e8a97ab60032bd8a1c47395affc3ae2ca";
+constexpr const char* NoAdsToken = "o1.3809c502728f56826ff55ea537ddfcb705415f81475c0338bc7eaef19b53d65f";
 
+/// Bought on the device "d1", which the fixture logs in with.
 std::string Token(const std::string& productId, const std::string& key = "secret",
-                  const std::string& package = "com.example.game") {
-    return "GPA.1." + Sign(key, "purchase\n" + package + "\n" + productId + "\nGPA.1");
+                  const std::string& package = "com.example.game", const std::string& deviceId = "d1") {
+    return "GPA.1." + Sign(key, "purchase\n" + package + "\n" + productId + "\nGPA.1\n" + deviceId);
 }
 
 class Shop : public Client {
@@ -37,8 +38,8 @@ TEST_F(Shop, ListsItsItemsInOrder) {
     EXPECT_EQ(items[1]["sortOrder"], 1);
 }
 
-TEST_F(Shop, APurchaseIsCreditedAtFirstSightAndCompletesOnce) {
-    for (const char* status : {"PENDING", "COMPLETED", "FAILED"}) {
+TEST_F(Shop, APurchaseIsCreditedAtFirstSightAndIsCompleteEachTimeItComesBack) {
+    for (const char* status : {"PENDING", "COMPLETED", "COMPLETED"}) {
         EXPECT_EQ(Verify(Token("gems"), "gems"), status);
         EXPECT_EQ(Money(), 50);
     }
@@ -47,6 +48,17 @@ TEST_F(Shop, APurchaseIsCreditedAtFirstSightAndCompletesOnce) {
     EXPECT_EQ(Verify(NoAdsToken, "no_ads"), "PENDING");
     EXPECT_EQ(User()["buyNoAds"], true);
     EXPECT_EQ(User()["firstIAP"], Json::array({"gems", "no_ads"}));
+}
+
+TEST_F(Shop, AReceiptPaysOnlyTheAccountItWasBoughtFor) {
+    const std::string forPlayer = Token("gems");
+    Login({{"deviceId", "d2"}});
+    EXPECT_EQ(Verify(forPlayer, "gems"), "FAILED") << "another account sends the player's token first";
+    EXPECT_EQ(Money(), 0);
+
+    Login();
+    EXPECT_EQ(Verify(forPlayer, "gems"), "PENDING");
+    EXPECT_EQ(Money(), 50);
 }
 
 TEST_F(Shop, AForgedOrBorrowedReceiptFails) {

@@ -15,6 +15,10 @@ protected:
     /// Logs in and registers the products, as a game would.
     void SetUp() override {
         SdkTest::SetUp();
+        Start();
+    }
+
+    void Start() {
         LogIn();
         RavloSupport::IAP().onPurchaseResult += [this](const RavloIAPResult& result) { reported.push_back(result); };
         RavloSupport::IAP().Initialize({{"diamonds_50"}, {"no_ads", ProductType::NonConsumable}, {"castle"}});
@@ -58,15 +62,41 @@ TEST_F(Purchases, AConfirmedPurchaseIsVerifiedCreditedOnceAndConfirmedWithTheSto
     EXPECT_TRUE(reported[0].isSuccess);
     EXPECT_EQ(Money(), 10 + 50);
 
-    // Confirmed, so the store does not deliver it again; and verified, so the same receipt pays no more.
-    RavloIAPManager::Instance()->Initialize({});
-    RunFrames(2);
-    EXPECT_EQ(reported.size(), 1);
+    // Confirmed, so the store does not deliver it again; and credited, so the same receipt pays no more.
+    Relaunch();
+    Start();
+    EXPECT_THAT(reported, SizeIs(1));
     EXPECT_EQ(
         Await(InAppPurchase::VerifyServer("diamonds_50", RavloIAPManager::GetPurchaseToken(result.product.receipt),
                                           RavloSupport::GetUser()->gamePackageId)),
-        "FAILED");
+        "COMPLETED");
     EXPECT_EQ(Money(), 10 + 50);
+}
+
+TEST_F(Purchases, APurchaseWhoseAnswerWasLostComesBackAtTheNextStartAndPaysOnce) {
+    backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/shop/verify"});
+    EXPECT_EQ(Buy("diamonds_50", "Confirm").purchaseFailureDescription, PurchaseFailureReason::VerifyFailure);
+    EXPECT_EQ(Money(), 10 + 50) << "the back-end credited it all the same";
+    const Task<RavloIAPResult> again = RavloSupport::IAP().Purchase("diamonds_50");
+    EXPECT_EQ(Await(again).purchaseFailureDescription, PurchaseFailureReason::ExistingPurchasePending)
+        << "the store holds it until it is confirmed";
+    EXPECT_EQ(std::filesystem::status(dataFolder / "store.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    reported.clear();
+    Relaunch();
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !reported.empty(); }));
+    EXPECT_TRUE(reported[0].isSuccess) << "the back-end has it as complete";
+    EXPECT_EQ(reported[0].product.definition.id, "diamonds_50");
+    EXPECT_EQ(Money(), 10 + 50);
+
+    EXPECT_TRUE(Buy("diamonds_50", "Confirm").isSuccess) << "confirmed now, it can be bought again";
+    EXPECT_EQ(Money(), 10 + 50 + 50);
+    reported.clear();
+    Relaunch();
+    Start();
+    EXPECT_THAT(reported, IsEmpty());
 }
 
 TEST_F(Purchases, ACancelledOrImpossiblePurchaseFailsWithTheStoresReasonAndIsNotVerified) {
@@ -138,7 +168,8 @@ TEST_F(Purchases, AVerificationThatStaysPendingFailsAtTheBound) {
 class ForgedPurchases : public Purchases {
 protected:
     void Prepare() override {
-        runtime->Provide<Services::IStore>(std::make_shared<Services::LocalStore>("not the shared key"));
+        runtime->Provide<Services::IStore>(
+            std::make_shared<Services::LocalStore>("not the shared key", dataFolder.Path()));
         Purchases::Prepare();
     }
 };
@@ -150,9 +181,9 @@ TEST_F(ForgedPurchases, AreRefusedByTheBackEnd) {
 }
 
 TEST_F(Purchases, AReceiptGivesItsTokenOrNone) {
-    EXPECT_EQ(
-        RavloIAPManager::GetPurchaseToken(Services::LocalStore::Receipt("secret", "com.example.game", "no_ads", "o1")),
-        "o1.fad8ac6b662dd4e1d4df248dbe11a20e8a97ab60032bd8a1c47395affc3ae2ca");
+    EXPECT_EQ(RavloIAPManager::GetPurchaseToken(
+                  Services::LocalStore::Receipt("secret", "com.example.game", "no_ads", "o1", "d1")),
+              "o1.3809c502728f56826ff55ea537ddfcb705415f81475c0338bc7eaef19b53d65f");
     EXPECT_EQ(RavloIAPManager::GetPurchaseToken(R"({"Store": "LocalStore"})"), std::nullopt);
     EXPECT_EQ(RavloIAPManager::GetPurchaseToken(R"({"Payload": ""})"), std::nullopt);
     EXPECT_THAT(TakeErrors(), IsEmpty());
