@@ -21,6 +21,10 @@ public:
 
     static std::size_t InFlight() { return Get().pending.size(); }
 
+    /// What the transport knows of the device's network. Services that stand in for outside ones ask it, since they
+    /// fail offline as those do.
+    static bool IsOnline() { return Get().transport && Get().transport->IsOnline(); }
+
     /// Delivers the answers that have come, in the order of their requests.
     void Pump();
 

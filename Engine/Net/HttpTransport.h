@@ -26,6 +26,9 @@ public:
 
     /// Blocks until the outside world has done something, for at most so many seconds.
     virtual void WaitForActivity(double /*seconds*/) {}
+
+    /// False while the device is known to be offline, as a switched-off network is; a line that cannot tell says true.
+    virtual bool IsOnline() const { return true; }
 };
 
 } // namespace Engine

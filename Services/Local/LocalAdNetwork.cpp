@@ -89,6 +89,9 @@ Ref<Button> ButtonAt(SceneObject& root, std::string_view path) {
     return object ? object->GetComponent<Button>() : Ref<Button>();
 }
 
+/// Ads come from the network's servers, which cannot be reached offline.
+constexpr std::string_view Offline = "No connection: the device is offline";
+
 std::string Hex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
@@ -133,6 +136,7 @@ public:
     void Show(Callback<const AdReward&> onReward) override {
         const char* error = used                        ? "The ad has already been shown"
                             : network.ShowFails(format) ? "The ad network was told to fail"
+                            : !Http::IsOnline()         ? Offline.data()
                                                         : nullptr;
         used = true;
         if (error)
@@ -221,8 +225,14 @@ public:
     ~LocalBanner() override { Destroy(); }
 
     void LoadAd(AdRequest) override { Deliver(shared_from_this(), ++loads).Forget(); }
+    /// A banner that is shown asks for its next ad; offline, it has none to show.
     void Show() override {
-        if (view) view->SetActive(true);
+        if (!view) return;
+        view->SetActive(true);
+        if (!Http::IsOnline()) {
+            SetFilled(false, false);
+            Deliver(shared_from_this(), ++loads).Forget();
+        }
     }
     void Hide() override {
         if (view) view->SetActive(false);
@@ -236,16 +246,27 @@ public:
     }
 
 private:
+    /// An empty banner draws nothing but its frame; one that found no ad offline, nothing at all.
+    void SetFilled(bool filled, bool framed = true) {
+        if (const Ref<SceneObject> content = view->Find("Content")) content->SetActive(filled);
+        if (const Ref<SceneObject> banner = view->Find("Banner")) banner->SetActive(framed);
+    }
+
     static Task<> Deliver(std::shared_ptr<LocalBanner> self, int load) {
         co_await RealSeconds(Content().loadSeconds);
         if (!self->view || load != self->loads) co_return;
+        if (!Http::IsOnline()) {
+            self->SetFilled(false, false);
+            self->OnBannerAdLoadFailed(std::string(Offline));
+            co_return;
+        }
         if (self->network.BannerFails()) {
             self->OnBannerAdLoadFailed("No fill: the ad network was told to fail");
             co_return;
         }
         SceneObject& view = *self->view;
         ShowProduct(view, ProductFor(self->serial));
-        if (const Ref<SceneObject> content = view.Find("Content")) content->SetActive(true);
+        self->SetFilled(true);
         if (const Ref<Button> click = ButtonAt(view, "Banner"))
             click->onClick += Callback<>(click.Get(), [raw = self.get()] { raw->OnAdClicked(); });
         self->OnBannerAdLoaded();
@@ -264,6 +285,8 @@ Task<> Deliver(AdFormat format, std::string unitId, IAdNetwork::LoadHandler onLo
     co_await RealSeconds(Content().loadSeconds);
     if (unitId.empty())
         onLoaded(nullptr, "Invalid request: the ad unit id is empty");
+    else if (!Http::IsOnline())
+        onLoaded(nullptr, std::string(Offline));
     else if (network.LoadFails(format))
         onLoaded(nullptr, "No fill: the ad network was told to fail");
     else
@@ -322,8 +345,8 @@ Task<> DeliverNative(std::string unitId, IAdNetwork::NativeLoadHandler onLoaded)
         onLoaded(nullptr, "Invalid request: the ad unit id is empty");
         co_return;
     }
-    if (network.NativeFails()) {
-        onLoaded(nullptr, "No fill: the ad network was told to fail");
+    if (!Http::IsOnline() || network.NativeFails()) {
+        onLoaded(nullptr, Http::IsOnline() ? "No fill: the ad network was told to fail" : std::string(Offline));
         co_return;
     }
     const auto ad = std::make_shared<LocalNativeAd>(network.NextSerial());

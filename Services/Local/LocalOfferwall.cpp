@@ -19,6 +19,8 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view OfferPath = "/api/v1/partner/offer";
+/// The wall and its offers come from the network's servers, which cannot be reached offline.
+constexpr std::string_view Offline = "No connection: the device is offline";
 constexpr double OfferTimeout = 20;
 
 /// What the player reads once the back-end has answered.
@@ -42,8 +44,8 @@ void LocalOfferwall::Start(const std::string& appKey, const std::string& newUser
 
 Task<> LocalOfferwall::Connect(std::string appKey, std::string newUserId) {
     co_await NextFrame();
-    if (appKey.empty() || newUserId.empty()) {
-        events.connectFailed("An app key and a user id are needed");
+    if (appKey.empty() || newUserId.empty() || !Http::IsOnline()) {
+        events.connectFailed(Http::IsOnline() ? "An app key and a user id are needed" : std::string(Offline));
         co_return;
     }
     userId = std::move(newUserId);
@@ -57,8 +59,8 @@ void LocalOfferwall::Request(const std::string& /*placement*/) {
 
 Task<> LocalOfferwall::Answer(bool found) {
     co_await NextFrame();
-    if (!connected) {
-        events.requestFailed("The offerwall is not connected");
+    if (!connected || !Http::IsOnline()) {
+        events.requestFailed(connected ? std::string(Offline) : "The offerwall is not connected");
         co_return;
     }
     events.requestSucceeded(found);
@@ -73,6 +75,8 @@ void LocalOfferwall::Show(const std::string& /*placement*/, const std::map<std::
     const std::string package = pub0 == customParameters.end() ? "" : pub0->second;
     if (!connected)
         FailToShow("The offerwall is not connected").Forget();
+    else if (!Http::IsOnline())
+        FailToShow(std::string(Offline)).Forget();
     else if (sheet)
         FailToShow("The offerwall is shown already").Forget();
     else

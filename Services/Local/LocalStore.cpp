@@ -8,6 +8,7 @@
 #include "Engine/Core/Statics.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Crypto/Crypto.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
@@ -105,7 +106,8 @@ const StoreProduct* LocalStore::Product(const std::string& id) const {
 void LocalStore::InitiatePurchase(const std::string& productId) {
     const StoreProduct* product = Product(productId);
     StoreProduct asked = product ? *product : StoreProduct{.definition = {.id = productId}};
-    if (!initialized)
+    // The store's servers take the order, so offline it does not open.
+    if (!initialized || !Http::IsOnline())
         Fail(std::move(asked), PurchaseFailureReason::PurchasingUnavailable).Forget();
     else if (!product || !product->availableToPurchase)
         Fail(std::move(asked), PurchaseFailureReason::ProductUnavailable).Forget();

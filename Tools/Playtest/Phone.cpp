@@ -45,6 +45,7 @@ public:
         return std::make_unique<Transfer>(online, online ? line->Begin(std::move(request)) : nullptr);
     }
     void WaitForActivity(double seconds) override { line->WaitForActivity(seconds); }
+    bool IsOnline() const override { return online; }
 
     bool online = true;
     /// The back-end and the line to it, when they are local.

@@ -19,6 +19,7 @@ public:
     void SetLatency(double seconds) { latency = seconds; }
     /// Offline, every request is a connection error, also those that are under way.
     void SetOnline(bool value) { online = value; }
+    bool IsOnline() const override { return online; }
 
     std::unique_ptr<HttpTransfer> Begin(HttpRequest request) override;
 
