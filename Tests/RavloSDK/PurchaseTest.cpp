@@ -1,4 +1,5 @@
 #include "Engine/Scene/World.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/UI/Button.h"
 #include "RavloSDK/IAP/RavloIAPManager.h"
 #include "Services/Local/LocalSheet.h"
@@ -80,6 +81,7 @@ TEST_F(Purchases, APurchaseWhoseAnswerWasLostComesBackAtTheNextStartAndPaysOnce)
     const Task<RavloIAPResult> again = RavloSupport::IAP().Purchase("diamonds_50");
     EXPECT_EQ(Await(again).purchaseFailureDescription, PurchaseFailureReason::ExistingPurchasePending)
         << "the store holds it until it is confirmed";
+    Engine::FileWriter::Wait();
     EXPECT_EQ(std::filesystem::status(dataFolder / "store.json").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 

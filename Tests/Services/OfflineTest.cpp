@@ -1,7 +1,7 @@
 #include "Engine/Core/Statics.h"
-#include "Engine/Net/Http.h"
 #include "Engine/Net/Local/LocalTransport.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Canvas.h"
 #include "Services/IAdNetwork.h"
 #include "Services/IOfferwall.h"
 #include "Services/IStore.h"
@@ -12,20 +12,55 @@
 namespace Services {
 namespace {
 
-using namespace testing;
 using Engine::Service;
 
-/// The local services on a network that the test switches, as a device's own switch does.
+constexpr std::string_view NoConnection = "No connection: the device is offline";
+
+/// The local services on a network that the test switches off and on, as a device's own switch does. Each step gives
+/// what the service said: "loaded", "opened", "shown", or its failure's text.
 class Offline : public Testing::RuntimeTest {
 protected:
     void Configure(Engine::RuntimeOptions& options) override { options.httpTransport = &network; }
     void Prepare() override { ProvideLocalServices(*runtime); }
 
-    /// What the service said within a few seconds, or "" when it said nothing. A sheet that it opened is closed.
-    std::string Said() {
-        (void)RunUntil([this] { return !said.empty(); }, 5);
-        if (const Engine::Ref<LocalSheet> sheet = Engine::World::FindAny<LocalSheet>()) sheet->Close("Close");
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        OfferwallEvents& events = Wall().events;
+        events.connected += [this] { said = "connected"; };
+        events.requestSucceeded += [this](bool) { said = "found"; };
+        events.requestFailed += [this](const std::string& error) { said = error; };
+        events.shown += [this] { said = "shown"; };
+        events.failedToShow += [this](const std::string& error) { said = error; };
+        Wall().Start("app", "player");
+        ASSERT_EQ(Said(), "connected");
+        Service<IStore>().Initialize(
+            {{"diamonds_50"}}, {.onPurchaseFailed = [this](const StoreProduct&, PurchaseFailureReason reason) {
+                said = reason == PurchaseFailureReason::PurchasingUnavailable ? "unavailable" : "failed";
+            }});
         RunFrames(2);
+    }
+
+    void TearDown() override {
+        ad.reset();
+        banner.reset();
+        RuntimeTest::TearDown();
+    }
+
+    static IOfferwall& Wall() { return *Service<Offerwalls>().fyber; }
+
+    /// What was said within a few seconds. A sheet that was opened is closed.
+    std::string Said() {
+        (void)RunUntil([this] { return !said.empty() || Engine::World::FindAny<LocalSheet>(); }, 5);
+        RunFrames(1);
+        if (const Engine::Ref<LocalSheet> sheet = Engine::World::FindAny<LocalSheet>()) {
+            // The store says nothing when it asks the player, so its sheet is its answer.
+            if (said.empty()) said = "opened";
+            const std::string answer = std::exchange(said, {});
+            sheet->Close("Cancel");
+            RunFrames(2);
+            said.clear();
+            return answer;
+        }
         return std::exchange(said, {});
     }
 
@@ -53,42 +88,13 @@ protected:
         return Said();
     }
 
-    std::string OpenWall() {
-        Service<Offerwalls>().fyber->Show("", {}, false);
-        return Said();
-    }
-
-    /// The store tells nothing when it asks the player, so its sheet counts as its answer.
-    std::string Buy() {
-        Service<IStore>().InitiatePurchase("diamonds_50");
-        (void)RunUntil([this] { return !said.empty() || Engine::World::FindAny<LocalSheet>(); }, 5);
-        if (!said.empty()) return std::exchange(said, {});
-        Engine::World::FindAny<LocalSheet>()->Close("Cancel");
-        RunFrames(2);
-        said.clear();
-        return "opened";
-    }
-
-    void TearDown() override {
-        ad.reset();
-        banner.reset();
-        RuntimeTest::TearDown();
-    }
-
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        OfferwallEvents& wall = Service<Offerwalls>().fyber->events;
-        wall.connected += [this] { said = "connected"; };
-        wall.shown += [this] { said = "shown"; };
-        wall.failedToShow += [this](const std::string& error) { said = error; };
-        Service<Offerwalls>().fyber->Start("app", "player");
-        ASSERT_EQ(Said(), "connected");
-        Service<IStore>().Initialize(
-            {{"diamonds_50"}}, {.onPurchaseFailed = [this](const StoreProduct&, PurchaseFailureReason reason) {
-                said = reason == PurchaseFailureReason::PurchasingUnavailable ? "unavailable"
-                                                                              : std::to_string(int(reason));
-            }});
-        RunFrames(2);
+    /// Whether the banner draws anything.
+    static bool IsDrawn() {
+        for (const Engine::Ref<Engine::Canvas>& canvas : Engine::World::FindAll<Engine::Canvas>()) {
+            const Engine::Ref<Engine::SceneObject> content = canvas->Object().Find("Content");
+            if (canvas->Object().name == "AdBanner" && content && content->IsActive()) return true;
+        }
+        return false;
     }
 
     std::string said;
@@ -98,21 +104,37 @@ protected:
     std::shared_ptr<BannerView> banner;
 };
 
-TEST_F(Offline, TheLocalServicesFailAsRealOnesDoAndWorkOnceTheNetworkIsBack) {
+TEST_F(Offline, TheLocalServicesFailThroughTheirOwnEventsUntilTheNetworkIsBack) {
     ASSERT_EQ(LoadAd(), "loaded");
+    ASSERT_EQ(LoadBanner(), "loaded");
+    ASSERT_TRUE(IsDrawn());
+
     network.SetOnline(false);
-    EXPECT_EQ(ShowAd(), "No connection: the device is offline") << "a loaded ad";
-    EXPECT_EQ(LoadAd(), "No connection: the device is offline");
-    EXPECT_EQ(LoadBanner(), "No connection: the device is offline");
-    EXPECT_EQ(OpenWall(), "No connection: the device is offline");
-    EXPECT_EQ(Buy(), "unavailable");
+    EXPECT_EQ(ShowAd(), NoConnection) << "an ad that had loaded";
+    banner->Show();
+    EXPECT_EQ(Said(), NoConnection) << "a banner that had loaded asks for its next ad";
+    EXPECT_FALSE(IsDrawn());
+    EXPECT_EQ(LoadAd(), NoConnection);
+    EXPECT_EQ(LoadBanner(), NoConnection);
+    EXPECT_FALSE(IsDrawn());
+    Wall().Request("offerwall");
+    EXPECT_EQ(Said(), NoConnection);
+    Wall().Show("", {}, false);
+    EXPECT_EQ(Said(), NoConnection);
+    Service<IStore>().InitiatePurchase("diamonds_50");
+    EXPECT_EQ(Said(), "unavailable");
 
     network.SetOnline(true);
     EXPECT_EQ(LoadAd(), "loaded");
     EXPECT_EQ(ShowAd(), "opened");
     EXPECT_EQ(LoadBanner(), "loaded");
-    EXPECT_EQ(OpenWall(), "shown");
-    EXPECT_EQ(Buy(), "opened");
+    EXPECT_TRUE(IsDrawn());
+    Wall().Request("offerwall");
+    EXPECT_EQ(Said(), "found");
+    Wall().Show("", {}, false);
+    EXPECT_EQ(Said(), "shown");
+    Service<IStore>().InitiatePurchase("diamonds_50");
+    EXPECT_EQ(Said(), "opened");
 }
 
 } // namespace
