@@ -114,7 +114,7 @@ TEST_F(EndOfRound, DoubleRewardLeavesTwiceTheRoundsCoins) {
     Open("ResultDialog", {[this] { ++ends; }});
     TapOn("ResultDialog/Double");
     ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 30));
-    if (ads.rewardedShown == 0) GTEST_SKIP() << "The game manager does not show rewarded ads yet";
+    EXPECT_EQ(ads.rewardedShown, 1);
     EXPECT_EQ(save.Coin(), 80);
     EXPECT_EQ(ends, 1);
 }
