@@ -24,7 +24,7 @@ struct BuiltInBackend {
 
 void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOverrides settings,
           std::string partnerKey) {
-    Files::PrepareFolder(dataFolder);
+    Files::PreparePrivateFolder(dataFolder);
     std::optional<BuiltInBackend> backend;
     if (!settings.backend) {
         settings.backend = backend.emplace(dataFolder).server.Address();

@@ -87,7 +87,7 @@ void SaveScreenshots(Runtime& runtime, Clock& clock, const std::filesystem::path
 }
 
 int Run(Choices choices) {
-    Files::PrepareFolder(choices.dataFolder);
+    Files::PreparePrivateFolder(choices.dataFolder);
     std::optional<BuiltInBackend> backend;
     if (!choices.settings.backend) {
         choices.settings.backend = backend.emplace(choices.dataFolder).server.Address();

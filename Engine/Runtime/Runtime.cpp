@@ -61,7 +61,7 @@ struct Runtime::Systems {
 };
 
 Runtime::Runtime(const RuntimeOptions& options) {
-    Files::PrepareFolder(options.dataFolder);
+    Files::PreparePrivateFolder(options.dataFolder);
     systems.reset(new Systems{options});
     RegisterAnimationComponents();
     RegisterAudioComponents();

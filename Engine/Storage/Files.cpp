@@ -28,15 +28,31 @@ public:
     const int number;
 };
 
-void WriteToDisk(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+void WriteAll(const Descriptor& file, const fs::path& path, std::string_view bytes) {
     if (file.number < 0) Fail("write", path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) Fail("write", path);
         if (written > 0) bytes.remove_prefix(written);
     }
+}
+
+void WriteToDisk(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteAll(file, path, bytes);
     if (fsync(file.number) != 0) Fail("write", path);
+}
+
+/// Takes from group and others their rights to the file or folder. A link is left alone: what it leads to is not in
+/// the folder.
+void KeepToOwner(const fs::path& path) {
+    constexpr fs::perms Others = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    const bool owned = fs::is_regular_file(status) || fs::is_directory(status);
+    if (owned && (status.permissions() & Others) != fs::perms::none)
+        fs::permissions(path, Others, fs::perm_options::remove, error);
+    if (error && error != std::errc::no_such_file_or_directory) Fail("keep from other users", path, error.value());
 }
 
 } // namespace
@@ -74,6 +90,10 @@ void Replace(const fs::path& path, std::string_view bytes, const fs::path& backu
     if (folder.number >= 0) fsync(folder.number);
 }
 
+void Append(const fs::path& path, std::string_view bytes) {
+    WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND), path, bytes);
+}
+
 fs::path SetAside(const fs::path& file) {
     fs::path aside = file.string() + ".unreadable";
     for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file.string(), number);
@@ -90,6 +110,15 @@ void PrepareFolder(const fs::path& folder) {
     const fs::path probe = folder / ".writable";
     if (Descriptor(probe, O_WRONLY | O_CREAT).number < 0) Fail("write in the folder", folder);
     unlink(probe.c_str());
+}
+
+void PreparePrivateFolder(const fs::path& folder) {
+    PrepareFolder(folder);
+    // The folder alone would do, but what is in it stays private should the folder be opened up again.
+    KeepToOwner(fs::canonical(folder));
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) KeepToOwner(entry.path());
+    if (error) Fail("read the folder", folder, error.value());
 }
 
 } // namespace Engine::Files

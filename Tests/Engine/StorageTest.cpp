@@ -14,6 +14,10 @@ using testing::ElementsAre, testing::HasSubstr;
 using Storage = Testing::RuntimeTest;
 using Testing::Gate;
 
+unsigned Mode(const fs::path& path) {
+    return static_cast<unsigned>(fs::symlink_status(path).permissions());
+}
+
 TEST_F(Storage, PreferencesAreWrittenAtTheEndOfTheFrameAndOnQuit) {
     Preferences::SetString("kept", "mèo");
     Preferences::SetString("dropped", "x");
@@ -112,6 +116,36 @@ TEST_F(Storage, PreferencesThatFailedToBeWrittenAreWrittenAgainAtTheEnd) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
     Relaunch();
     EXPECT_EQ(Preferences::GetString("kept"), "1");
+}
+
+TEST_F(Storage, TheDataFolderAndWhatIsInItAreForTheUserAlone) {
+    // As an earlier version left them, with a link to a file that is not the game's.
+    runtime.reset();
+    const Testing::TempFolder elsewhere;
+    elsewhere.Write("shared", "");
+    dataFolder.Write("backend.sqlite", "");
+    dataFolder.Write("content/1/Cat.json", "");
+    fs::create_symlink(elsewhere / "shared", dataFolder / "link");
+    for (const auto& [path, mode] : {std::pair{dataFolder.Path(), 0755},
+                                     {dataFolder / "content", 0755},
+                                     {dataFolder / "backend.sqlite", 0644},
+                                     {elsewhere / "shared", 0644}})
+        fs::permissions(path, fs::perms(mode));
+
+    Relaunch();
+    Preferences::SetString("kept", "1");
+    Files::Append(dataFolder / "analytics.jsonl", "{}\n");
+    Files::Append(dataFolder / "analytics.jsonl", "{}\n");
+    RunFrames(1);
+    FileWriter::Finish();
+    EXPECT_EQ(Files::Read(dataFolder / "analytics.jsonl"), "{}\n{}\n");
+    for (const auto& [path, mode] : {std::pair{dataFolder.Path(), 0700u},
+                                     {dataFolder / "content", 0700u},
+                                     {dataFolder / "backend.sqlite", 0600u},
+                                     {dataFolder / "preferences.json", 0600u},
+                                     {dataFolder / "analytics.jsonl", 0600u},
+                                     {elsewhere / "shared", 0644u}})
+        EXPECT_EQ(Mode(path), mode) << path;
 }
 
 } // namespace

@@ -69,7 +69,7 @@ private:
 
 Phone::Phone(const PhoneSettings& settings)
     : frameTime(1.0 / settings.framesPerSecond), seed(settings.seed), drawn(settings.drawn), clock(settings.date) {
-    Files::PrepareFolder(settings.dataFolder);
+    Files::PreparePrivateFolder(settings.dataFolder);
     network = std::make_unique<Network>(settings, clock);
     display = OpenOffscreen(settings.screenSize);
 
