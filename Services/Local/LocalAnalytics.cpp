@@ -3,9 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Tasks/Wait.h"
 
-#include <fstream>
 #include <utility>
 
 namespace Services {
@@ -43,7 +43,12 @@ bool LocalAnalytics::Append(const std::string& line) const {
         fs::rename(file, fs::path(file).replace_extension(".old.jsonl"), error);
         if (error) return false;
     }
-    return (std::ofstream(file, std::ios::app) << line << std::flush).good();
+    try {
+        Files::Append(file, line);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 } // namespace Services

@@ -46,6 +46,11 @@ TEST_F(LocalServices, AnalyticsKeepsTheNewestEventsWithinItsLimit) {
                 AllOf(SizeIs(Le(200)), EndsWith(R"({"time":1894708800000,"event":"two\nlines","parameters":{"n":99}})"
                                                 "\n")));
     EXPECT_THAT(Read(dataFolder / "analytics.old.jsonl"), SizeIs(AllOf(Gt(0), Le(200))));
+    // The events name the device.
+    for (const char* file : {"analytics.jsonl", "analytics.old.jsonl"})
+        EXPECT_EQ(std::filesystem::status(dataFolder / file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
 }
 
 TEST_F(LocalServices, AnalyticsThatCannotWriteWarnsOnce) {
