@@ -1,6 +1,7 @@
 #include "Apps/CommandLine/CommandLine.h"
 #include "Backend/Handler.h"
 #include "Backend/Server.h"
+#include "Engine/Storage/Files.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     app.add_option("--config", settingsFile, "A JSON file with the settings that differ from the defaults");
 
     return Apps::RunProgram(app, argc, argv, [&] {
-        Backend::Handler handler(dataFolder.empty() ? Apps::DefaultDataFolder("ravlo-backend") : dataFolder,
+        if (dataFolder.empty()) dataFolder = Apps::DefaultDataFolder("ravlo-backend");
+        Engine::Files::PreparePrivateFolder(dataFolder);
+        Backend::Handler handler(dataFolder,
                                  settingsFile.empty() ? Backend::Settings() : Backend::Settings::Load(settingsFile));
         ServeUntilSignalled(handler, port);
         return 0;

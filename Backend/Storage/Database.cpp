@@ -2,8 +2,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <system_error>
 #include <type_traits>
 
 namespace Backend {
@@ -100,11 +105,27 @@ void Write(const SQLite::Database& connection, const char* sql, auto record) {
     std::apply([&](const auto&... fields) { Execute(connection, sql, fields...); }, Columns(record));
 }
 
+/// The file holds what logs a player in, so only its owner may read it. SQLite would create it for all to read, and it
+/// gives the -wal, -shm and -journal beside it the file's mode. So the file is created here, and an older one and its
+/// companions lose what others could do.
+std::string PrivateFile(const std::filesystem::path& file) {
+    if (file.empty()) return ":memory:";
+    const std::string path = absolute(file);
+    // Only a new file is opened: closing a descriptor would let go the locks of a connection of this process to it.
+    if (const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        created >= 0)
+        close(created);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+            throw std::system_error(errno, std::generic_category(), "Cannot keep from other users " + path + suffix);
+    return path;
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) try
-    : connection(std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : absolute(file).c_str(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
+    : connection(std::make_unique<SQLite::Database>(PrivateFile(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                    BusyTimeoutMs)) {
     connection->exec(Schema);
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
