@@ -79,4 +79,31 @@ TEST(Programs, PlaytestDrawsTheSameForTheSameSeedAndReportsAFailure) {
     EXPECT_TRUE(Engine::Files::Read(folder / "first.png") == Engine::Files::Read(folder / "second.png"));
 }
 
+TEST(Programs, TheGameKeepsItsDataFolderForTheUserAloneAndTightensOneThatAnEarlierVersionOpened) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const fs::path data = folder / "player";
+    folder.Write("round", "until Ad/Close 90\ntap Ad/Close\nuntil AdsFirstRewardPopup/Close 5\n"
+                          "tap AdsFirstRewardPopup/Close\ntap MainUI/Play\nbot 3\nwait 5\nquit\n");
+    const auto mode = [](const fs::path& path) { return static_cast<unsigned>(fs::status(path).permissions()); };
+    for (const bool earlier : {false, true}) {
+        if (earlier) {
+            fs::permissions(data, fs::perms(0755));
+            for (const fs::directory_entry& entry : fs::directory_iterator(data))
+                fs::permissions(entry, fs::perms(0644));
+        }
+        ASSERT_EQ(Program("playtest", {"--data-dir", data, folder / "round"}).End(), 0);
+        EXPECT_EQ(mode(data), 0700u);
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+            files.push_back(entry.path().filename());
+            EXPECT_EQ(mode(entry), entry.is_directory() ? 0700u : 0600u) << entry.path();
+        }
+        // The save, its backup, the preferences, the device's identity, the back-end's database and keys, analytics.
+        EXPECT_THAT(files, testing::IsSupersetOf({"mwovjtpamcjaytifnhyqlbprths", "_mwovjtpamcjaytifnhyqlbprths",
+                                                  "preferences.json", "device.json", "backend.sqlite",
+                                                  "backend-token.key", "analytics.jsonl"}));
+    }
+}
+
 } // namespace
