@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataFolder, "Where progress is kept (default: $XDG_DATA_HOME/borvane)");
     app.add_option("--backend", settings.backend, "The back-end's base address (default: a local one, started here)");
     Apps::AddSizeOption(app, size.x, size.y);
-    app.add_option("--partner-key", partnerKey,
-                   "The key that the back-end named by --backend gives its partners, such as the ad network");
+    Apps::AddPartnerKeyOptions(app, partnerKey);
     app.add_flag_callback("--debug", [&] { settings.isDebugMode = true; }, "Switch the SDK's debug mode on");
     app.add_flag_callback("--fake-server", [&] { settings.isFakeServer = true; }, "Let the SDK answer itself, offline");
 

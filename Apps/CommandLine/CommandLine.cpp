@@ -3,11 +3,27 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 
 namespace Apps {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The first line, without the spaces around it: an editor or echo ends the file with a line break.
+std::string ReadKey(const std::string& file) {
+    std::ifstream stream(file);
+    std::string key;
+    if (!std::getline(stream, key) && !stream.eof()) throw std::runtime_error("Cannot read " + file);
+    key.erase(0, key.find_first_not_of(" \t\r"));
+    key.erase(key.find_last_not_of(" \t\r") + 1);
+    if (key.empty()) throw std::runtime_error(file + " holds no key");
+    return key;
+}
+
+} // namespace
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& run) {
     try {
@@ -32,6 +48,21 @@ void AddSizeOption(CLI::App& app, int& width, int& height) {
             throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", Least, Most));
     };
     app.add_option_function<std::string>("--size", read, fmt::format("In pixels (default: {}x{})", width, height));
+}
+
+void AddPartnerKeyOptions(CLI::App& app, std::string& key) {
+    // Other users see the command line, but not the environment, nor a file of the user's own.
+    if (const char* given = std::getenv("BORVANE_PARTNER_KEY")) key = given;
+    CLI::Option* option =
+        app.add_option("--partner-key", key,
+                       "The key that the back-end named by --backend gives its partners, such as the ad network; "
+                       "every user sees it in the list of processes, so rather use --partner-key-file or "
+                       "$BORVANE_PARTNER_KEY");
+    app.add_option_function<std::string>(
+           "--partner-key-file", [&key](const std::string& file) { key = ReadKey(file); },
+           "A file whose first line is that key")
+        ->check(CLI::ExistingFile)
+        ->excludes(option);
 }
 
 fs::path DefaultDataFolder(std::string_view name) {

@@ -132,8 +132,7 @@ int main(int argc, char** argv) {
                    "Where its data is kept, which the self-test wipes (default: $XDG_DATA_HOME/ravlo-harness)");
     app.add_option("--backend", choices.settings.backend,
                    "The back-end's base address (default: a local one, started here)");
-    app.add_option("--partner-key", choices.partnerKey,
-                   "The key that the back-end named by --backend gives its partners, such as the ad network");
+    Apps::AddPartnerKeyOptions(app, choices.partnerKey);
     Apps::AddSizeOption(app, choices.size.x, choices.size.y);
     app.add_flag("--self-test", choices.selfTest,
                  "Run the self-test without a window, print the log, and succeed only if every check passes");

@@ -41,16 +41,18 @@ TEST(HarnessProgram, SelfTestFailsAgainstABackEndThatDropsSaves) {
     handler.Inject(
         {.kind = Backend::Fault::Drop, .path = "/api/v1/user", .method = "PUT", .count = Backend::Fault::Always});
     const Backend::Server server(handler);
-    const auto [lines, status] = SelfTest({"--self-test", "--data-dir", data.Path(), "--backend", server.Address(),
-                                           "--partner-key", handler.SharedKey()});
+    // The key comes from a file; a rewarded ad passes only if it reached the ad network.
+    data.Write("partner.key", handler.SharedKey() + "\n");
+    const auto [lines, status] = SelfTest({"--self-test", "--data-dir", data / "harness", "--backend", server.Address(),
+                                           "--partner-key-file", data / "partner.key"});
     EXPECT_EQ(status, 1);
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), testing::StartsWith("The self-test failed: it ended early"));
     // What is kept apart from the saves still passes. The saved data that never reached the back-end is no JSON
     // object, which ends the run.
-    for (const char* line :
-         {"error: TestAddCoin fail", "error: TestAddExp fail", "error: TestSetLevelMapCurrentAync fail",
-          "error: TestSetHighRecord fail", "TestAddMoney pass", "TestSetWin pass", "TestSetLose pass"})
+    for (const char* line : {"TestShowVideo Normal pass", "error: TestAddCoin fail", "error: TestAddExp fail",
+                             "error: TestSetLevelMapCurrentAync fail", "error: TestSetHighRecord fail",
+                             "TestAddMoney pass", "TestSetWin pass", "TestSetLose pass"})
         EXPECT_THAT(lines, testing::Contains(line));
     EXPECT_THAT(lines, testing::Contains(HasSubstr("The self-test ended early")));
 }

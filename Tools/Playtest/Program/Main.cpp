@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
                    "A JSON file with the local back-end's settings that differ from its defaults")
         ->check(CLI::ExistingFile)
         ->excludes(app.get_option("--backend"));
-    app.add_option("--partner-key", settings.partnerKey, "The key that that back-end gives its partners");
+    Apps::AddPartnerKeyOptions(app, settings.partnerKey);
     Apps::AddSizeOption(app, settings.screenSize.x, settings.screenSize.y);
     app.add_option("--seed", settings.seed, "Of the random numbers (default: 1)");
     app.add_option("--fps", settings.framesPerSecond, "Frames a second (default: 60)")->check(CLI::Range(10, 1000));
