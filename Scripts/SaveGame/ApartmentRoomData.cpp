@@ -2,6 +2,8 @@
 
 #include "Scripts/Utilities/TimeUtilities.h"
 
+#include <algorithm>
+
 namespace Borvane {
 
 void ApartmentRoomData::Describe(TypeBuilder<ApartmentRoomData>& type) {
@@ -14,7 +16,8 @@ void ApartmentRoomData::Describe(TypeBuilder<ApartmentRoomData>& type) {
 }
 
 void ApartmentRoomData::UpdateLastRewardTime() {
-    lastRewardTime = Utilities::GetUnixTimestamp();
+    // Never backwards: a clock that was set back would otherwise have the hours up to the stamp paid again.
+    lastRewardTime = std::max(lastRewardTime, Utilities::GetUnixTimestamp());
 }
 
 double ApartmentRoomData::TotalSeconds() const {

@@ -9,6 +9,7 @@ namespace Borvane {
 struct ApartmentRoomData {
     static void Describe(TypeBuilder<ApartmentRoomData>& type);
 
+    /// To now, or where it is when that is later.
     void UpdateLastRewardTime();
     /// Since the last reward, and at most 18 hours. Negative when the clock has been turned back.
     double TotalSeconds() const;

@@ -97,6 +97,25 @@ TEST_F(Apartment, AbsenceIsPaidInWholeTicksOfUpToEighteenHoursAndNeverTakesCoins
     }
 }
 
+TEST_F(Apartment, AClockSetBackAndForwardAgainPaysOnlyTheTimeSinceTheLastStamp) {
+    AddAsset(AssetKind::Data, "ApartmentConfig", SmallBuilding);
+    LoadTables();
+    LoadSave();
+    Enter();
+    Leave();
+    const std::int64_t stamp = Saved().at(0).lastRewardTime;
+    // A visit while the clock is a day behind pays nothing, and must not hand those hours out again later.
+    clock.Shift(-24h);
+    Enter();
+    RunFor(1);
+    Leave();
+    for (const ApartmentRoomData& saved : Saved()) EXPECT_EQ(saved.lastRewardTime, stamp);
+    EXPECT_EQ(Pot(), 0);
+    clock.Shift(24h + 10s);
+    Enter();
+    EXPECT_FLOAT_EQ(Pot(), 1.5f);
+}
+
 TEST_F(Apartment, TimeThatIsPaidIsNotPaidAgainWhenTheAppEndsInTheApartment) {
     AddAsset(AssetKind::Data, "ApartmentConfig", SmallBuilding);
     LoadTables();
