@@ -47,6 +47,24 @@ protected:
     RecordingAds ads;
 };
 
+TEST_F(RewardButtonsOnline, BothStayHiddenUntilThePlayerIsLoggedInAndOnline) {
+    network.SetOnline(false);
+    Instantiate("RewardButtons", canvas);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("RewardButtons/FirstReward"));
+    EXPECT_FALSE(IsShown("RewardButtons/FreeReward"));
+    // Logged in, but the game has not yet seen the connection.
+    network.SetOnline(true);
+    LogIn();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("RewardButtons/FirstReward"));
+    EXPECT_FALSE(IsShown("RewardButtons/FreeReward"));
+    Await(GameManager::I().TryGetConnection());
+    RunFor(1);
+    EXPECT_TRUE(IsShown("RewardButtons/FirstReward"));
+    EXPECT_TRUE(IsShown("RewardButtons/FreeReward"));
+}
+
 TEST_F(RewardButtonsOnline, FreeRewardTakesItsCoverAwayWhateverTheReloadAfterTheAdBrings) {
     const Ref<RewardPopupButton> button = FreeReward();
     ASSERT_TRUE(button);

@@ -25,9 +25,8 @@ void FirstRewardButton::Describe(TypeBuilder<FirstRewardButton>& type) {
 void FirstRewardButton::OnCreate() {
     _button = Object().GetComponent<Button>();
     if (_button) _button->onClick += Callback<>(this, &FirstRewardButton::OnClick);
-}
-
-void FirstRewardButton::OnStart() {
+    // Hidden from the first frame, whatever the template says, until a check finds it is to be offered.
+    Object().SetActive(false);
     Subscribe().Forget();
 }
 

@@ -24,7 +24,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
 
     Task<> Subscribe();

@@ -35,9 +35,10 @@ void RewardPopupButton::Describe(TypeBuilder<RewardPopupButton>& type) {
 void RewardPopupButton::OnCreate() {
     _button = Object().GetComponent<Button>();
     if (_button) _button->onClick += Callback<>(this, [this] { OnClickButton().Forget(); });
-}
-
-void RewardPopupButton::OnStart() {
+    // Hidden from the first frame, whatever the template says, until a check finds it is to be offered. Hidden, it
+    // is not enabled, so the first check starts here.
+    Object().SetActive(false);
+    UpdateUI();
     Subscribe().Forget();
 }
 

@@ -31,7 +31,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
     void OnEnable() override { UpdateUI(); }
     void OnDestroy() override;
 
