@@ -1,6 +1,7 @@
 #include "Scripts/UISystem/UI/Menu/SkinDialog.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Toggle.h"
 #include "Scripts/Config/GlobalInfo.h"
 #include "Scripts/Gameplay/Block.h"
 #include "Scripts/Gameplay/CameraPivot.h"
@@ -286,6 +287,45 @@ TEST_F(Skins, TabsShowTheirOwnSkinsAndLeaveAnOpenDetail) {
     TapAndWait("SkinDialog/TabAvatar");
     TapAndWait("SkinDialog/TabPet");
     EXPECT_EQ(canvas->Find("SkinDialog/Dots")->ChildCount(), 0);
+}
+
+TEST_F(Skins, TheLockedSkinsOfTheSelectedCellsPageLeaveThePagerWhereItIs) {
+    Start();
+    const auto dialog = OpenSkins();
+    // The worn cat is on the first page; the second is in view, and the arrows go through the locked cats.
+    TapAndWait("SkinDialog/Next");
+    TapAndWait("SkinDialog/Cell13");
+    EXPECT_TRUE(IsShown("SkinDialog/Detail"));
+    TapAndWait("SkinDialog/Previous");
+    EXPECT_EQ(TextOf("SkinDialog/SkinName"), Avatar(12).nameId);
+    EXPECT_EQ(dialog->ViewingPageIndex(), 1);
+    TapAndWait("SkinDialog/Close");
+    EXPECT_TRUE(IsShown("SkinDialog/Previous"));
+    EXPECT_FALSE(IsShown("SkinDialog/Next"));
+}
+
+TEST_F(Skins, ATabTappedWhileADiamondSpendWaitsKeepsTheHighlightOnTheGridsTab) {
+    GameSave& save = Start();
+    const auto dialog = OpenSkins();
+    TapAndWait("SkinDialog/TabBlock");
+    TapAndWait("SkinDialog/Cell3");
+    network.SetLatency(2);
+    TapOn("SkinDialog/Buy");
+    ASSERT_TRUE(save.DiamondSpendPending());
+    TapAndWait("SkinDialog/TabBackground");
+    EXPECT_EQ(dialog->CurrentTab(), eSkinDialogTab::StackObject);
+    const auto isOn = [this](std::string_view tab) {
+        return canvas->Find(fmt::format("SkinDialog/{}", tab))->GetComponent<Toggle>()->IsOn();
+    };
+    EXPECT_TRUE(isOn("TabBlock"));
+    EXPECT_FALSE(isOn("TabBackground"));
+    RunFor(3);
+    EXPECT_FALSE(save.DiamondSpendPending());
+    EXPECT_EQ(save.StackObjectId(), 3);
+    TapAndWait("SkinDialog/TabBackground");
+    EXPECT_EQ(dialog->CurrentTab(), eSkinDialogTab::Background);
+    EXPECT_TRUE(isOn("TabBackground"));
+    EXPECT_FALSE(isOn("TabBlock"));
 }
 
 TEST_F(Skins, NewSkinPopupClosesItselfAfterFiveSecondsOfGameTime) {

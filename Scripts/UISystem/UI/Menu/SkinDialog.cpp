@@ -148,11 +148,14 @@ Task<> SkinDialog::OnClickButtonCLose() {
 }
 
 void SkinDialog::OnClickTab(int tab) {
-    if (decided || GameSave::I().DiamondSpendPending()) return;
-    if (tab < 0 || tab > static_cast<int>(eSkinDialogTab::Background)) return;
-    const auto chosen = static_cast<eSkinDialogTab>(tab);
-    if (chosen == currentTab) return;
-    currentTab = chosen;
+    const bool ignored =
+        decided || GameSave::I().DiamondSpendPending() || tab < 0 || tab > static_cast<int>(eSkinDialogTab::Background);
+    if (ignored || static_cast<eSkinDialogTab>(tab) == currentTab) {
+        // The tapped toggle has switched itself on; the highlight goes back to the tab that the grid shows.
+        if (const Ref<Toggle> button = TabButtonOf(currentTab)) button->SetOn(true);
+        return;
+    }
+    currentTab = static_cast<eSkinDialogTab>(tab);
     // The routes act on the current tab's cells, so a detail of another tab must not stay open.
     if (IsDetailShown()) HideDetail();
     LoadTab();
@@ -173,6 +176,16 @@ Ref<Pager> SkinDialog::PagerOf(eSkinDialogTab tab) const {
     case eSkinDialogTab::StackObject: return tofuObject;
     case eSkinDialogTab::Pet: return petObject;
     case eSkinDialogTab::Background: return backgroundObject;
+    }
+    return nullptr;
+}
+
+Ref<Toggle> SkinDialog::TabButtonOf(eSkinDialogTab tab) const {
+    switch (tab) {
+    case eSkinDialogTab::Avatar: return avatarTabButton;
+    case eSkinDialogTab::StackObject: return tofuTabButton;
+    case eSkinDialogTab::Pet: return petTabButton;
+    case eSkinDialogTab::Background: return backgroundTabButton;
     }
     return nullptr;
 }
@@ -270,7 +283,8 @@ void SkinDialog::ShowPageDot(int page) {
 void SkinDialog::OnClickAvatarNode(Ref<SkinNode> node) {
     if (!node || node == selectingNode) return;
     const Ref<Pager> pager = CurrentPager();
-    if (node->PageIndex() != pager->CenteredPanel()) {
+    const int selectedPage = selectingNode ? selectingNode->PageIndex() : pager->CenteredPanel();
+    if (node->PageIndex() != selectedPage) {
         viewingPageIndex = node->PageIndex();
         pager->GoToPanel(viewingPageIndex);
     }

@@ -27,7 +27,8 @@ public:
     /// Turns it back.
     Task<> Hide() override;
 
-    /// For the tab buttons, with the tab's number. Ignored while the dialog closes or a diamond spend waits.
+    /// For the tab buttons, with the tab's number. Ignored while the dialog closes or a diamond spend waits, and then
+    /// the highlight goes back to the tab shown.
     void OnClickTab(int tab);
     void OnClickButtonNext();
     void OnClickButtonPrevious();
@@ -69,6 +70,7 @@ private:
     void AdaptToScreen();
     Ref<Pager> PagerOf(eSkinDialogTab tab) const;
     Ref<Pager> CurrentPager() const { return PagerOf(currentTab); }
+    Ref<Toggle> TabButtonOf(eSkinDialogTab tab) const;
     bool IsDetailShown() const;
     Ref<SkinNode> ViewingNode() const;
     void CountLocked(const SkinNode& node);
