@@ -33,10 +33,10 @@ protected:
 };
 
 /// The same without an account, as after a refused login.
-class MainMenuWithoutAccount : public ScreenTest {
+class MainMenuWithoutAccount : public WithScreens<SaveTest> {
 protected:
     void Prepare() override {
-        ScreenTest::Prepare();
+        WithScreens<SaveTest>::Prepare();
         Ravlo::RavloSupport::SetRavloAds(ads);
     }
 
