@@ -3,9 +3,18 @@
 namespace Borvane {
 namespace {
 
+template <class Table>
+void Prepare(TableProperty<Table> /*property*/) {}
+
+void Prepare(TableProperty<SpawnConfig> property) {
+    if (property.Find()) property().ImportDataOnStartup();
+}
+
 template <class... Tables>
 Task<> LoadInOrder(TableProperty<Tables>... properties) {
-    (properties.Set(co_await DataTableManager::LoadDataTable<Tables>(std::string(properties.key), false)), ...);
+    ((properties.Set(co_await DataTableManager::LoadDataTable<Tables>(std::string(properties.key), false)),
+      Prepare(properties)),
+     ...);
 }
 
 } // namespace
@@ -29,12 +38,18 @@ const UpgradeConfig* DataTableManager::FindTable(ePowerUpType type) {
 }
 
 Task<> DataTableManager::DoInitialize() {
-    co_await LoadInOrder(NormalSpawnConfig);
-    if (NormalSpawnConfig.Find()) NormalSpawnConfig().ImportDataOnStartup();
-    co_await LoadInOrder(NormalComboPointConfig, BonusMilestoneConfig, AvatarConfig, StackObjectConfig,
-                         BackgroundConfig, PerfectJumpUpgradeConfig, RocketUpgradeConfig, ShieldUpgradeConfig,
-                         ApartmentConfig, DailyRewardConfig, GachaCostConfig, ExchangeCurrencyConfig);
+    co_await std::apply([](auto... properties) { return LoadInOrder(properties...); }, Tables);
     co_await NextFrame();
+}
+
+std::vector<std::string_view> DataTableManager::MissingTables() {
+    std::vector<std::string_view> missing;
+    std::apply(
+        [&missing](const auto&... properties) {
+            ((properties.Find() ? void() : missing.push_back(properties.key)), ...);
+        },
+        Tables);
+    return missing;
 }
 
 } // namespace Borvane

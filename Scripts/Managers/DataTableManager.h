@@ -12,6 +12,8 @@
 #include "Scripts/Managers/KeyedAssetManager.h"
 #include "Scripts/Managers/TableProperty.h"
 
+#include <tuple>
+
 namespace Borvane {
 
 /// The game's tables: `DataTableManager::AvatarConfig().GetRecord(id)`. Their records last for the whole run.
@@ -31,12 +33,20 @@ public:
     static constexpr TableProperty<Borvane::GachaCostConfig> GachaCostConfig{"GachaCostConfig"};
     static constexpr TableProperty<Borvane::ExchangeCurrencyConfig> ExchangeCurrencyConfig{"ExchangeCurrencyConfig"};
 
+    /// The tables above, in loading order: the one list that the loading and the start-up's check go through.
+    static constexpr std::tuple Tables{
+        NormalSpawnConfig, NormalComboPointConfig,   BonusMilestoneConfig,  AvatarConfig,        StackObjectConfig,
+        BackgroundConfig,  PerfectJumpUpgradeConfig, RocketUpgradeConfig,   ShieldUpgradeConfig, ApartmentConfig,
+        DailyRewardConfig, GachaCostConfig,          ExchangeCurrencyConfig};
+
     /// Null where there is no such table, as for pets, or while it is not loaded.
     static const SkinConfig* FindTable(eSkinCategory category);
     static const UpgradeConfig* FindTable(ePowerUpType type);
 
     /// Loads them all, after the KeyedAssetManager's start-up. One that fails to load stays empty.
     Task<> DoInitialize();
+    /// The keys of those that are not loaded, in loading order.
+    static std::vector<std::string_view> MissingTables();
 
     template <class T>
     static Task<Asset<T>> LoadDataTable(std::string tableName, bool createInstance) {

@@ -58,28 +58,6 @@ Task<HttpResponse> Probe() {
     co_return co_await Http::Send({.url = std::move(address), .timeout = ProbeTimeout});
 }
 
-/// The names of the tables that did not load.
-std::vector<std::string_view> MissingTables() {
-    std::vector<std::string_view> missing;
-    const auto check = [&](const auto& property) {
-        if (!property.Find()) missing.push_back(property.key);
-    };
-    check(DataTableManager::NormalSpawnConfig);
-    check(DataTableManager::NormalComboPointConfig);
-    check(DataTableManager::BonusMilestoneConfig);
-    check(DataTableManager::AvatarConfig);
-    check(DataTableManager::StackObjectConfig);
-    check(DataTableManager::BackgroundConfig);
-    check(DataTableManager::PerfectJumpUpgradeConfig);
-    check(DataTableManager::RocketUpgradeConfig);
-    check(DataTableManager::ShieldUpgradeConfig);
-    check(DataTableManager::ApartmentConfig);
-    check(DataTableManager::DailyRewardConfig);
-    check(DataTableManager::GachaCostConfig);
-    check(DataTableManager::ExchangeCurrencyConfig);
-    return missing;
-}
-
 /// The offerwalls come with the account, so they start after each successful login.
 void StartOfferwalls() {
     try {
@@ -220,7 +198,7 @@ Task<> GameManager::BringUp() {
     co_await KeyedAssetManager::I().DoInialize();
     if (!KeyedAssetManager::I().HasInit()) throw ContentError("The catalogue of content could not be read");
     co_await DataTableManager::I().DoInitialize();
-    if (const auto missing = MissingTables(); !missing.empty())
+    if (const auto missing = DataTableManager::MissingTables(); !missing.empty())
         throw ContentError(fmt::format("The table \"{}\" could not be loaded", missing.front()));
 
     GameSave::I().RegisterSaveData();

@@ -78,6 +78,20 @@ TEST_F(DataTables, BadTableStaysEmptyAndTheRestLoadWithinAFewFrames) {
     EXPECT_THROWS_SAYING(DataTableManager::NormalSpawnConfig(), "NormalSpawnConfig");
     EXPECT_EQ(Logged("Completed load"), 12);
     EXPECT_LE(Time::FrameCount(), 3);
+    EXPECT_THAT(DataTableManager::MissingTables(), ElementsAre("NormalSpawnConfig"));
+}
+
+TEST_F(DataTables, OneListHoldsEveryTableInLoadingOrder) {
+    const std::vector<std::string_view> keys =
+        std::apply([](const auto&... properties) { return std::vector<std::string_view>{properties.key...}; },
+                   DataTableManager::Tables);
+    EXPECT_THAT(keys, ElementsAre("NormalSpawnConfig", "NormalComboPointConfig", "BonusMilestoneConfig", "AvatarConfig",
+                                  "StackObjectConfig", "BackgroundConfig", "UpgradeConfig_PerfectJump",
+                                  "UpgradeConfig_Rocket", "UpgradeConfig_Shield", "ApartmentConfig",
+                                  "DailyRewardConfig", "GachaCostConfig", "ExchangeCurrencyConfig"));
+    EXPECT_EQ(DataTableManager::MissingTables(), keys);
+    LoadTables();
+    EXPECT_THAT(DataTableManager::MissingTables(), testing::IsEmpty());
 }
 
 } // namespace
