@@ -52,7 +52,7 @@ std::string LevelManager::ScreenKey(eUIID id) {
 
 Task<> LevelManager::DoInitialize() {
     co_await BackgroundManager::I().DoInitialize();
-    TofuManager::I().DoInitialize();
+    TofuManager::I().DoInitialize(tofuPrefab);
     if (const SkinData* avatar = DataTableManager::AvatarConfig().GetRecord(GameSave::I().AvatarId()))
         cat->DoInitialize(*avatar);
 }
@@ -66,7 +66,7 @@ void LevelManager::PlayGame() {
     rewardedTofu = ePlatformType::Default;
     cat->Begin({this, &LevelManager::LandingGround}, {this, &LevelManager::JumpSucceeded},
                {this, &LevelManager::JumpFailed}, {this, &LevelManager::Continue}, [this] { return UseShield(); });
-    _isPlaying = true;
+    Round().isPlaying = true;
     GameSave::I().SetPlayCount(GameSave::I().PlayCount() + 1);
     TofuManager::I().BeginSpawn();
     SoundManager::I().PlaySound("music_gameplay");
@@ -92,14 +92,15 @@ void LevelManager::AddCoin(int amount) {
 // The tap
 
 void LevelManager::OnUpdate() {
-    if (!_isPlaying) return;
+    if (!Round().isPlaying) return;
     if (waitTapDelayTime > 0) {
         waitTapDelayTime -= Time::Delta();
         return;
     }
-    if (state == eGameState::Jumping || state == eGameState::Rocket || CanvasManager::IsPopupShown()) return;
+    if (Round().state == eGameState::Jumping || Round().state == eGameState::Rocket || CanvasManager::IsPopupShown())
+        return;
     if (!HasTap()) return;
-    state = eGameState::Jumping;
+    Round().state = eGameState::Jumping;
     cat->Jump();
 }
 
@@ -113,16 +114,16 @@ bool LevelManager::HasTap() const {
 // The character's outcomes
 
 void LevelManager::LandingGround() {
-    state = eGameState::Waiting;
+    Round().state = eGameState::Waiting;
     waitTapDelayTime = TapPause;
 }
 
 void LevelManager::JumpSucceeded() {
-    if (!_isPlaying) return;
+    if (!Round().isPlaying) return;
     if (cat->LastLandingFrameCount() == TofuManager::I().LandedTofuCount()) {
         const eLandingType type = TofuManager::I().LandingSameTofu();
-        if (state != eGameState::Rocket) cat->Landing(type, 0, true);
-        state = eGameState::Waiting;
+        if (Round().state != eGameState::Rocket) cat->Landing(type, 0, true);
+        Round().state = eGameState::Waiting;
         waitTapDelayTime = TapPause;
         return;
     }
@@ -132,9 +133,9 @@ void LevelManager::JumpSucceeded() {
 void LevelManager::NewLanding() {
     const auto [type, block] = TofuManager::I().LandingTofu();
     if (!block) return;
-    if (state != eGameState::Rocket) cat->Landing(type, 0, block->IsAlreadyLanded());
+    if (Round().state != eGameState::Rocket) cat->Landing(type, 0, block->IsAlreadyLanded());
     block->Landing(type, block == BackgroundManager::I().DefaultTofu());
-    state = eGameState::Waiting;
+    Round().state = eGameState::Waiting;
     waitTapDelayTime = TapPause;
 
     const ComboPointConfig& combos = DataTableManager::NormalComboPointConfig();
@@ -191,14 +192,14 @@ bool LevelManager::UseShield() {
     else
         cat->ShieldContinue();
     TofuManager::I().UseShield();
-    state = eGameState::Waiting;
+    Round().state = eGameState::Waiting;
     waitTapDelayTime = TapPause;
     return true;
 }
 
 Task<> LevelManager::JumpFailed() {
-    if (!_isPlaying) co_return;
-    _isPlaying = false;
+    if (!Round().isPlaying) co_return;
+    Round().isPlaying = false;
     TofuManager::I().HitTofu();
     if (_isContinued) {
         CanvasManager::Push(ScreenKey(eUIID::ResultDialog), {Callback<>{this, &LevelManager::EndGame}}).Forget();
@@ -224,7 +225,7 @@ void LevelManager::CheckEnd(bool revive) {
 
 void LevelManager::Continue() {
     _isContinued = true;
-    state = eGameState::Continue;
+    Round().state = eGameState::Continue;
     if (const Ref<MainMenuUI> menu = MainMenuUI::I()) menu->PlayCountDown();
     SoundManager::I().PlaySound("countdown");
     TofuManager::I().Continue(ReviveCountDown, {this, &LevelManager::OnCountComplete}).Forget();
@@ -233,7 +234,7 @@ void LevelManager::Continue() {
 // The rocket
 
 Task<> LevelManager::BeginRocket() {
-    state = eGameState::Rocket;
+    Round().state = eGameState::Rocket;
     TofuManager::I().StopCurrentSpawn();
     cat->StandbyRocket();
     co_await RealSeconds(rocketWaitTime);
@@ -269,7 +270,7 @@ Task<> LevelManager::EndGame() {
     }
 
     if (score > GameSave::I().HighScore()) GameSave::I().SetHighScore(score);
-    state = eGameState::Result;
+    Round().state = eGameState::Result;
     SoundManager::I().PlaySound("lose");
 
     const Ref<Ravlo::RavloUser> account = Ravlo::RavloSupport::GetUser();

@@ -2,7 +2,7 @@
 
 #include "Scripts/Config/SkinConfig.h"
 #include "Scripts/Config/SpawnConfig.h"
-#include "Scripts/Gameplay/eGameState.h"
+#include "Scripts/Gameplay/RoundState.h"
 #include "Scripts/UISystem/eUIID.h"
 #include "Scripts/Utilities/SingletonComponent.h"
 
@@ -40,14 +40,14 @@ public:
     // Kept for callers that nothing has yet.
     void AddCombo() { ++comboCounter; }
     void ResetCombo() { comboCounter = 0; }
-    void ChangeState(eGameState value) { state = value; }
+    void ChangeState(eGameState value) { Round().state = value; }
     static float CalcTimeToLanding(float power, float gravity);
     /// Opens the house progress dialog while there is a next house. Nothing calls it.
     Task<Ref<Component>> ShowHouseDialog(int brickCount);
 
-    eGameState CurrentState() const { return state; }
+    eGameState CurrentState() const { return Round().state; }
     int Combo() const { return comboCounter; }
-    bool IsPlaying() const { return _isPlaying; }
+    bool IsPlaying() const { return Round().isPlaying; }
     Ref<PlayerController> Cat() const { return cat; }
 
     /// The table under the tower, and the stack block's template.
@@ -69,23 +69,22 @@ private:
     void NewLanding();
     void Fever(bool begin);
     Task<> BeginRocket();
-    void EndRocket() { state = eGameState::EndRocket; }
-    void OnCountComplete() { _isPlaying = true; }
+    void EndRocket() { Round().state = eGameState::EndRocket; }
+    void OnCountComplete() { Round().isPlaying = true; }
     Task<> BuildApartment(int landedCount);
     int GetGainedBricks();
     void RewardAvatar();
     /// The template key of a screen, also before the game's manager exists.
     static std::string ScreenKey(eUIID id);
+    static RoundState& Round() { return RoundState::Current(); }
 
     float rocketWaitTime = 0.5f;
     float rocketTime = 0.1f;
     Ref<PlayerController> cat;
-    eGameState state = eGameState::None;
     int comboCounter = 0;
     float lastLandedHeight = 0;
     int shieldRefrectableCount = 0;
     bool _isContinued = false;
-    bool _isPlaying = false;
     float waitTapDelayTime = 0;
     ePlatformType rewardedTofu = ePlatformType::Default;
 };

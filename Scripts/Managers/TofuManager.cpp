@@ -4,9 +4,9 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Tasks/Wait.h"
 #include "Scripts/Gameplay/Block.h"
+#include "Scripts/Gameplay/RoundState.h"
 #include "Scripts/Managers/BackgroundManager.h"
 #include "Scripts/Managers/DataTableManager.h"
-#include "Scripts/Managers/LevelManager.h"
 #include "Scripts/Managers/ScoreManager.h"
 #include "Scripts/Utilities/MathUtilities.h"
 
@@ -32,11 +32,11 @@ void TofuManager::Describe(TypeBuilder<TofuManager>& type) {
         .Field("tofuGroup", &TofuManager::tofuGroup);
 }
 
-void TofuManager::DoInitialize() {
+void TofuManager::DoInitialize(Ref<Block> tofuPrefab) {
     spawnRoutine.Cancel();
     if (tofuGroup)
         for (const Ref<SceneObject>& child : tofuGroup->Children()) child->Destroy();
-    tofuPrefabList = {LevelManager::I().tofuPrefab};
+    tofuPrefabList = {tofuPrefab};
     spawnDataList = DataTableManager::NormalSpawnConfig().records;
     lastItemOver = false;
     nextItemTofuCount = 0;
@@ -54,7 +54,7 @@ void TofuManager::BeginSpawn() {
 }
 
 Task<> TofuManager::SpawnLoop() {
-    while (LevelManager::I().IsPlaying()) {
+    while (RoundState::Current().isPlaying) {
         if (spawnDataIndex >= std::ssize(spawnDataList)) spawnDataIndex = static_cast<int>(spawnDataList.size() / 2);
         if (spawnDataList.empty()) co_return;
         const SpawnData& row = spawnDataList[spawnDataIndex];
@@ -63,7 +63,7 @@ Task<> TofuManager::SpawnLoop() {
         SpawnOne();
         if (playRocketTofu != 0) continue;
         co_await Until([this] {
-            const eGameState state = LevelManager::I().CurrentState();
+            const eGameState state = RoundState::Current().state;
             return !AnyMoving() && state != eGameState::Rocket && state != eGameState::EndRocket;
         });
     }

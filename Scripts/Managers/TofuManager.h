@@ -16,8 +16,8 @@ class TofuManager final : public SingletonComponent<TofuManager> {
 public:
     static void Describe(TypeBuilder<TofuManager>& type);
 
-    /// Clears the tower for a new round.
-    void DoInitialize();
+    /// Clears the tower for a new round, whose blocks are made from this template.
+    void DoInitialize(Ref<Block> tofuPrefab);
     /// Starts the spawner afresh.
     void BeginSpawn();
     /// Settles the arriving block on the tower and tells how the cat came down on it.
