@@ -6,12 +6,12 @@
 
 namespace Borvane {
 
-/// Where the round stands, for the whole run: the level manager sets it, and the block spawner reads it.
+/// Where the round stands: the level manager keeps it, from its creation on, and the block spawner reads it.
 struct RoundState {
     static RoundState& Current() { return Static<RoundState>(); }
 
     eGameState state = eGameState::None;
-    bool isPlaying = false;
+    bool _isPlaying = false;
 };
 
 } // namespace Borvane

@@ -66,7 +66,7 @@ void LevelManager::PlayGame() {
     rewardedTofu = ePlatformType::Default;
     cat->Begin({this, &LevelManager::LandingGround}, {this, &LevelManager::JumpSucceeded},
                {this, &LevelManager::JumpFailed}, {this, &LevelManager::Continue}, [this] { return UseShield(); });
-    Round().isPlaying = true;
+    Round()._isPlaying = true;
     GameSave::I().SetPlayCount(GameSave::I().PlayCount() + 1);
     TofuManager::I().BeginSpawn();
     SoundManager::I().PlaySound("music_gameplay");
@@ -92,7 +92,7 @@ void LevelManager::AddCoin(int amount) {
 // The tap
 
 void LevelManager::OnUpdate() {
-    if (!Round().isPlaying) return;
+    if (!Round()._isPlaying) return;
     if (waitTapDelayTime > 0) {
         waitTapDelayTime -= Time::Delta();
         return;
@@ -119,7 +119,7 @@ void LevelManager::LandingGround() {
 }
 
 void LevelManager::JumpSucceeded() {
-    if (!Round().isPlaying) return;
+    if (!Round()._isPlaying) return;
     if (cat->LastLandingFrameCount() == TofuManager::I().LandedTofuCount()) {
         const eLandingType type = TofuManager::I().LandingSameTofu();
         if (Round().state != eGameState::Rocket) cat->Landing(type, 0, true);
@@ -198,8 +198,8 @@ bool LevelManager::UseShield() {
 }
 
 Task<> LevelManager::JumpFailed() {
-    if (!Round().isPlaying) co_return;
-    Round().isPlaying = false;
+    if (!Round()._isPlaying) co_return;
+    Round()._isPlaying = false;
     TofuManager::I().HitTofu();
     if (_isContinued) {
         CanvasManager::Push(ScreenKey(eUIID::ResultDialog), {Callback<>{this, &LevelManager::EndGame}}).Forget();

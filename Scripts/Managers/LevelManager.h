@@ -47,7 +47,7 @@ public:
 
     eGameState CurrentState() const { return Round().state; }
     int Combo() const { return comboCounter; }
-    bool IsPlaying() const { return Round().isPlaying; }
+    bool IsPlaying() const { return Round()._isPlaying; }
     Ref<PlayerController> Cat() const { return cat; }
 
     /// The table under the tower, and the stack block's template.
@@ -64,13 +64,15 @@ public:
     float TapDelay() const { return waitTapDelayTime; }
 
 private:
+    /// A stage made anew starts with no round, whatever the one before it left.
+    void OnCreate() override { Round() = {}; }
     void OnUpdate() override;
     bool HasTap() const;
     void NewLanding();
     void Fever(bool begin);
     Task<> BeginRocket();
     void EndRocket() { Round().state = eGameState::EndRocket; }
-    void OnCountComplete() { Round().isPlaying = true; }
+    void OnCountComplete() { Round()._isPlaying = true; }
     Task<> BuildApartment(int landedCount);
     int GetGainedBricks();
     void RewardAvatar();

@@ -54,7 +54,7 @@ void TofuManager::BeginSpawn() {
 }
 
 Task<> TofuManager::SpawnLoop() {
-    while (RoundState::Current().isPlaying) {
+    while (RoundState::Current()._isPlaying) {
         if (spawnDataIndex >= std::ssize(spawnDataList)) spawnDataIndex = static_cast<int>(spawnDataList.size() / 2);
         if (spawnDataList.empty()) co_return;
         const SpawnData& row = spawnDataList[spawnDataIndex];
