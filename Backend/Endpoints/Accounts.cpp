@@ -96,6 +96,8 @@ Response GetMoney(Call& call) {
 Response ChangeMoney(Call& call) {
     int& money = call.account.progress.money;
     const int change = call.body.Int("money");
+    // Diamonds are added only for what the back-end checks itself: rewarded views, offers, purchases, a new account.
+    if (change > 0) return Refused("SPENDING_ONLY", "A player's money change may only spend.");
     if (change < -money) return Refused("NOT_ENOUGH_MONEY", "There is not enough money.");
 
     Add(money, change);

@@ -117,16 +117,21 @@ TEST(Tokens, ASignedTokenOfAnotherMakeHasNoHolder) {
         EXPECT_EQ(tokens.Holder(Signed(claims, "key"), now), std::nullopt) << claims;
 }
 
-TEST_F(Accounts, MoneyNeitherGoesBelowZeroNorOverflows) {
+TEST_F(Accounts, APlayerOnlySpendsMoneyThatNeitherGoesBelowZeroNorOverflows) {
     const struct {
         int change;
         bool granted;
         int balance;
-    } steps[] = {{-101, false, 100}, {INT_MIN, false, 100}, {-100, true, 0}, {5, true, 5}, {INT_MAX, true, INT_MAX}};
+    } steps[] = {{10, false, 100}, {INT_MAX, false, 100}, {-101, false, 100}, {INT_MIN, false, 100},
+                 {-100, true, 0},  {0, true, 0},          {1, false, 0}};
     for (const auto& [change, granted, balance] : steps) {
         EXPECT_EQ(Ask("PUT", "/user/money", {{"money", change}})["isSuccess"], granted) << change;
         EXPECT_EQ(Money(), balance) << change;
     }
+
+    for (const char* offerId : {"a", "b"})
+        Report("offer", {{"network", "fyber"}, {"offerId", offerId}, {"userId", "ads-1"}, {"amount", INT_MAX}});
+    EXPECT_EQ(Money(), INT_MAX);
 }
 
 TEST_F(Accounts, SpendingFromManyThreadsSpendsEachDiamondOnce) {

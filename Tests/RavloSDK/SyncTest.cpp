@@ -145,9 +145,10 @@ TEST_F(Sync, MoneyChangesOnlyWhenTheBackendAgrees) {
     EXPECT_THAT(TakeErrors(), SizeIs(2));
 
     EXPECT_TRUE(Await(user->UseMoneyAsync(10)).isSuccess);
-    EXPECT_TRUE(Await(user->AddMoneyAsync(3)).isSuccess);
+    EXPECT_FALSE(Await(user->AddMoneyAsync(3)).isSuccess);
+    EXPECT_EQ(user->Money(), 0);
     EXPECT_TRUE(Await(user->GetMoneyAsync()).isSuccess);
-    EXPECT_THAT(balances, ElementsAre(0, 3, 3));
+    EXPECT_THAT(balances, ElementsAre(0, 0));
 }
 
 TEST_F(Sync, ABadAnswerLeavesTheBalanceAlone) {
