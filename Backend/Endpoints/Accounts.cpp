@@ -32,6 +32,17 @@ Account FindOrCreateAccount(const Call& call) {
                                                           .createdAt = call.now});
 }
 
+/// An advertising id stays with the first account that logged in with it, lest a later one receive its partners'
+/// reports. A later one goes by its own id, as a device without an advertising id does.
+void TakeAdsId(Call& call, const std::string& adsId) {
+    Account& account = call.account;
+    const std::optional<Account> holder = call.database.FindAccountByAdsId(adsId, "");
+    if (!holder || holder->id == account.id)
+        account.adsId = adsId;
+    else if (account.adsId == adsId) // A file kept before this rule may give it to several accounts.
+        account.adsId = account.id;
+}
+
 Json UserObject(const Call& call) {
     const Account& account = call.account;
     Json user = {{"id", account.id},
@@ -62,7 +73,7 @@ Json UserObject(const Call& call) {
 
 Response Login(Call& call) {
     Account& account = call.account = FindOrCreateAccount(call);
-    if (call.body.Has("adsId") && !call.body.Text("adsId").empty()) account.adsId = call.body.Name("adsId");
+    if (call.body.Has("adsId") && !call.body.Text("adsId").empty()) TakeAdsId(call, call.body.Name("adsId"));
     account.platform = call.body.Int("platform", 0, 1);
     account.lastLogin = call.now;
     call.database.Save(account);

@@ -145,7 +145,7 @@ std::optional<Account> Database::FindAccount(const std::string& id) const {
 
 std::optional<Account> Database::FindAccountByAdsId(const std::string& adsId, const std::string& gamePackageId) const {
     return Read<Account>(*connection,
-                         "SELECT * FROM accounts WHERE adsId = ? AND ? IN ('', gamePackageId) ORDER BY lastLogin DESC",
+                         "SELECT * FROM accounts WHERE adsId = ? AND ? IN ('', gamePackageId) ORDER BY createdAt, id",
                          adsId, gamePackageId);
 }
 

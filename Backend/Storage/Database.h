@@ -25,7 +25,7 @@ public:
     void Transact(const std::function<bool()>& work);
 
     std::optional<Account> FindAccount(const std::string& id) const;
-    /// Of the accounts with this advertising id, the one that logged in last. An empty package id stands for any.
+    /// Of the accounts with this advertising id, the oldest. An empty package id stands for any.
     std::optional<Account> FindAccountByAdsId(const std::string& adsId, const std::string& gamePackageId) const;
     void Save(const Account& account);
 

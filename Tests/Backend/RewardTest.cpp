@@ -1,3 +1,4 @@
+#include "Backend/Storage/Database.h"
 #include "Tests/Backend/Client.h"
 
 namespace Backend {
@@ -68,6 +69,63 @@ TEST_F(Rewards, AViewGoesToThePlayerThatItNames) {
         EXPECT_EQ(Collect()["isSuccess"], true);
         EXPECT_EQ(Collect()["isSuccess"], false);
     }
+}
+
+TEST_F(Rewards, AnAdvertisingIdStaysWithTheFirstAccountThatLoggedInWithIt) {
+    // A view, an offer for the application and an offer for whichever it is.
+    const auto reportAll = [&](const std::string& userId, const std::string& package) {
+        const std::string id = std::to_string(++views);
+        EXPECT_EQ(Report("view", {{"viewId", id}, {"userId", userId}, {"customData", package}}), "UPDATE_SUCCESS");
+        for (const Json& offerPackage : {Json(package), Json(nullptr)})
+            EXPECT_EQ(Report("offer", {{"network", "tapJoy"},
+                                       {"offerId", id + offerPackage.dump()},
+                                       {"userId", userId},
+                                       {"amount", 20},
+                                       {"gamePackageId", offerPackage}}),
+                      "UPDATE_SUCCESS");
+    };
+    const Json latecomers[] = {{{"deviceId", "d2"}}, {{"gamePackageId", "com.example.other"}}};
+    for (const Json& latecomer : latecomers) {
+        SCOPED_TRACE(latecomer.dump());
+        now += 1s;
+        const Json user = Login(latecomer);
+        EXPECT_NE(user["adsId"], "ads-1");
+        reportAll("ads-1", "com.example.game");
+        EXPECT_EQ(Collect()["isSuccess"], false);
+        EXPECT_EQ(Money(), 100);
+
+        // It is rewarded under the id that it was given.
+        reportAll(user["adsId"], user["gamePackageId"]);
+        EXPECT_EQ(Collect()["isSuccess"], true);
+        EXPECT_EQ(Money(), 140);
+    }
+
+    Login();
+    for (const bool paid : {true, true, false}) EXPECT_EQ(Collect()["isSuccess"], paid);
+    EXPECT_EQ(Money(), 100 + 4 * 20);
+}
+
+TEST_F(Rewards, AnAdvertisingIdThatAnOlderFileGaveToSeveralAccountsGoesToTheFirst) {
+    const TempFolder folder;
+    Start(R"({"sharedKey": "secret", "newAccount": {"money": 100}})", folder.Path());
+    Login();
+    now += 1s;
+    const std::string later = Login({{"deviceId", "d2"}, {"adsId", "ads-2"}})["id"];
+    handler.reset();
+    {
+        // As the back-end used to keep it when a second account logged in with the first one's id.
+        Database database(folder / "backend.sqlite");
+        Account account = *database.FindAccount(later);
+        account.adsId = "ads-1";
+        database.Save(account);
+    }
+
+    Start(R"({"sharedKey": "secret"})", folder.Path());
+    EXPECT_EQ(Report("offer", {{"network", "fyber"}, {"offerId", "survey"}, {"userId", "ads-1"}, {"amount", 20}}),
+              "UPDATE_SUCCESS");
+    EXPECT_EQ(Login({{"deviceId", "d2"}})["adsId"], later);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Login()["money"], 120);
 }
 
 TEST_F(Rewards, ThePositionDecidesThePay) {
