@@ -96,6 +96,7 @@ Response SaveUser(Call& call) {
     progress.levelMapCurrent = call.body.Int("levelMapCurrent");
     progress.highRecord = call.body.Int("highRecord");
     progress.gameData = call.body.Base64("gameData");
+    if (progress.gameData.size() > MaxGameDataSize) return Failed(413, "The game data is too large.");
     call.database.Save(call.account);
     return Updated();
 }

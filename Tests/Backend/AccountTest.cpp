@@ -64,6 +64,29 @@ TEST_F(Accounts, ProgressTokensAndKeysOutliveARestart) {
     EXPECT_EQ(Login()["coin"], 7);
 }
 
+TEST_F(Accounts, GameDataIsCappedFarAboveARealRecord) {
+    const TempFolder folder;
+    Start("{}", folder.Path());
+    Login();
+    const auto stored = [&] {
+        std::uintmax_t size = 0;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder.Path())) size += file.file_size();
+        return size;
+    };
+    const std::string most(MaxGameDataSize, 'A');
+    EXPECT_EQ(Send("PUT", "/user", SaveBody({{"gameData", most}}).dump()).status, 200);
+
+    const std::uintmax_t before = stored();
+    for (const std::size_t excess : {4, 256 << 10}) {
+        const Response response =
+            Send("PUT", "/user", SaveBody({{"gameData", most + std::string(excess, 'A')}}).dump());
+        EXPECT_EQ(response.status, 413);
+        EXPECT_EQ(Json::parse(response.body)["statusCode"], 413);
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(User()["gameData"] == most);
+}
+
 TEST_F(Accounts, ATokenLastsThroughTheSecondOfItsExpiry) {
     now += 1000s + 999ms;
     EXPECT_EQ(Send("GET", "/user/info").status, 200);
