@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -29,6 +31,56 @@ void Simplify(httplib::Request& request) {
     if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
         request.set_header("Content-Length", "0");
 }
+
+/// Renames the Range header before the library reads it. It would answer each of the ranges with a copy of the answer,
+/// or refuse a malformed one, while the API's answers are small and only ever whole.
+class RangeBlind : public httplib::Stream {
+public:
+    explicit RangeBlind(httplib::Stream& stream) : stream(stream) {}
+
+    bool is_readable() const override { return !held.empty() || stream.is_readable(); }
+    bool is_writable() const override { return stream.is_writable(); }
+
+    ssize_t read(char* data, std::size_t size) override {
+        if (held.empty() && !headersRead && size > 0)
+            if (const ssize_t got = Hold(); got <= 0) return got;
+        if (held.empty()) return stream.read(data, size);
+        const std::size_t count = held.copy(data, size);
+        held.erase(0, count);
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* data, std::size_t size) override { return stream.write(data, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { stream.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { stream.get_local_ip_and_port(ip, port); }
+    socket_t socket() const override { return stream.socket(); }
+
+private:
+    /// Takes the next byte, or at the start of a header line as much as tells whether it names the Range header.
+    ssize_t Hold() {
+        constexpr std::string_view Name = "range:";
+        const bool headerStart = lineStart && lines > 0;
+        for (const std::size_t wanted = headerStart ? Name.size() : 1; held.size() < wanted;) {
+            char next = 0;
+            const ssize_t got = stream.read(&next, 1);
+            if (got <= 0) return held.empty() ? got : static_cast<ssize_t>(held.size());
+            held += next;
+            if (next == '\n') break;
+        }
+        if (headerStart && std::ranges::equal(held, Name, {}, [](unsigned char c) { return std::tolower(c); }))
+            held[0] = 'X';
+        headersRead = headerStart && (held == "\r\n" || held == "\n");
+        lineStart = held.back() == '\n';
+        lines += lineStart;
+        return static_cast<ssize_t>(held.size());
+    }
+
+    httplib::Stream& stream;
+    std::string held;
+    int lines = 0;
+    bool lineStart = true;
+    bool headersRead = false;
+};
 
 } // namespace
 
@@ -75,8 +127,9 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override {
         const auto serve = [this](httplib::Stream& stream) {
+            RangeBlind request(stream);
             bool closed = false;
-            return process_request(stream, true, closed, Simplify);
+            return process_request(request, true, closed, Simplify);
         };
         const bool served = Admit(socket) && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
                                                                                     write_timeout_sec_, 0, serve);

@@ -64,6 +64,22 @@ TEST_F(Serving, AnswersOddRequestsWithAnEnvelope) {
             << request.substr(0, 50);
 }
 
+TEST_F(Serving, AnswersWholeWhateverRangesAreAskedFor) {
+    const Server server(*handler);
+    httplib::Client client(server.Address());
+    client.set_bearer_token_auth(token);
+    const std::string plain = client.Get("/api/v1/user/info")->body;
+
+    std::string many = "bytes=0-";
+    for (int i = 0; i < 2600; ++i) many += ",0-";
+    for (const std::string& ranges : {std::string("bytes=0-9"), many, many + ",9-1", std::string("bytes=a")}) {
+        const httplib::Result answer = client.Get("/api/v1/user/info", {{"Range", ranges}});
+        ASSERT_TRUE(answer) << ranges.substr(0, 20);
+        EXPECT_EQ(answer->status, 200) << ranges.substr(0, 20);
+        EXPECT_TRUE(answer->body == plain) << ranges.substr(0, 20) << ": " << answer->body.size() << " bytes";
+    }
+}
+
 TEST_F(Serving, StopsWithoutWaitingForItsClients) {
     for (int i = 0; i < 20; ++i) Server stoppedBeforeItListens(*handler);
 
