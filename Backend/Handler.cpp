@@ -57,6 +57,10 @@ const std::string& Handler::SharedKey() const {
     return router->SharedKey();
 }
 
+std::chrono::seconds Handler::RequestDeadline() const {
+    return router->RequestDeadline();
+}
+
 void Handler::Inject(Fault fault) {
     const std::scoped_lock lock(mutex);
     faults.push_back(std::move(fault));

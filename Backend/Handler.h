@@ -30,6 +30,9 @@ public:
     /// The key that the ad network, the offerwalls and the store sign with: the settings', or else a generated one.
     const std::string& SharedKey() const;
 
+    /// How long a server's client has to send a request and take its answer.
+    std::chrono::seconds RequestDeadline() const;
+
     /// A request is struck by the oldest fault that matches it and is not used up.
     void Inject(Fault fault);
     void ClearFaults();

@@ -8,16 +8,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <mutex>
-#include <set>
+#include <stop_token>
 #include <system_error>
+#include <utility>
 
 namespace Backend {
 
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 constexpr const char* Host = "127.0.0.1";
-constexpr std::size_t Workers = 8;
+/// Far more than a game keeps busy, so that a few clients who take their time leave room for the rest.
+constexpr std::size_t Workers = 64;
 
 void Send(const Response& response, httplib::Response& out) {
     out.status = response.status;
@@ -85,10 +92,11 @@ private:
 } // namespace
 
 /// The library's own stop() waits seconds for a silent client, and does nothing if it comes before the listening
-/// thread has started. So this class keeps track of the sockets itself. Each connection carries one request.
+/// thread has started. So this class keeps track of the sockets itself. Each connection carries one request, which has
+/// a deadline in all: the library's time-outs are for each read and write, which a client that trickles never reaches.
 class Server::Listener : public httplib::Server {
 public:
-    explicit Listener(Responder responder) : respond(std::move(responder)) {
+    Listener(Responder responder, std::chrono::seconds deadline) : respond(std::move(responder)), deadline(deadline) {
         new_task_queue = [] { return new httplib::ThreadPool(Workers); };
         set_tcp_nodelay(true);
         // The default, SO_REUSEPORT, would let a second back-end take half the requests of the first.
@@ -121,7 +129,7 @@ public:
         const std::scoped_lock lock(mutex);
         interrupted = true;
         shutdown(svr_sock_, SHUT_RDWR);
-        for (const socket_t socket : connections) shutdown(socket, SHUT_RDWR);
+        for (const auto& [socket, end] : connections) shutdown(socket, SHUT_RDWR);
     }
 
 private:
@@ -141,8 +149,30 @@ private:
 
     bool Admit(socket_t socket) {
         const std::scoped_lock lock(mutex);
-        connections.insert(socket);
+        connections.emplace(socket, Steady::now() + deadline);
+        admitted = true;
+        changed.notify_one();
         return !interrupted;
+    }
+
+    /// Hangs up on each client whose time is up.
+    void CutOff(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        const auto admittedOne = [this] { return std::exchange(admitted, false); };
+        while (!stop.stop_requested()) {
+            Steady::time_point next = Steady::time_point::max();
+            for (auto& [socket, end] : connections)
+                if (end <= Steady::now()) {
+                    shutdown(socket, SHUT_RDWR);
+                    end = Steady::time_point::max();
+                } else {
+                    next = std::min(next, end);
+                }
+            if (next == Steady::time_point::max())
+                changed.wait(lock, stop, admittedOne);
+            else
+                changed.wait_until(lock, stop, next, admittedOne);
+        }
     }
 
     void ReadAndAnswer(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) const {
@@ -163,15 +193,23 @@ private:
     }
 
     Responder respond;
+    const std::chrono::seconds deadline;
     std::mutex mutex;
-    std::set<socket_t> connections;
+    std::condition_variable_any changed;
+    /// Each socket that is being served, and when it must be done.
+    std::map<socket_t, Steady::time_point> connections;
+    bool admitted = false;
     bool interrupted = false;
+    std::jthread cutter{[this](const std::stop_token& stop) { CutOff(stop); }};
 };
 
-Server::Server(Handler& handler, int port) : Server(std::bind_front(&Handler::Handle, &handler), port) {}
+Server::Server(Handler& handler, int port)
+    : Server(std::bind_front(&Handler::Handle, &handler), port, handler.RequestDeadline()) {}
 
-Server::Server(Responder respond, int port)
-    : listener(std::make_unique<Listener>(std::move(respond))),
+Server::Server(Responder respond, int port) : Server(std::move(respond), port, Settings().requestDeadline) {}
+
+Server::Server(Responder respond, int port, std::chrono::seconds deadline)
+    : listener(std::make_unique<Listener>(std::move(respond), deadline)),
       address(fmt::format("http://{}:{}", Host, listener->Bind(port))),
       thread([this] { listener->listen_after_bind(); }) {}
 

@@ -2,6 +2,7 @@
 
 #include "Backend/Message.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ class Server {
 public:
     using Responder = std::function<Response(const Request&)>;
 
-    /// Port 0 picks a free one. Throws if the port cannot be had. The handler must outlive the server.
+    /// Port 0 picks a free one. Throws if the port cannot be had. The handler must outlive the server. A client has the
+    /// handler's `requestDeadline` to send its request and take the answer.
     explicit Server(Handler& handler, int port = 0);
 
     /// Lets a test record, delay or replace the answers. Several threads may call `respond` at once.
@@ -30,6 +32,8 @@ public:
 
 private:
     class Listener;
+
+    Server(Responder respond, int port, std::chrono::seconds deadline);
 
     std::unique_ptr<Listener> listener;
     std::string address;

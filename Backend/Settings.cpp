@@ -63,6 +63,7 @@ Settings::Settings(std::string_view overrides) {
 
     const Fields fields(all);
     tokenLifetime = std::chrono::seconds(fields.Count("tokenLifetime"));
+    requestDeadline = std::chrono::seconds(fields.Int("requestDeadline", 1));
     sharedKey = fields.Text("sharedKey");
     shopReward = fields.Object("rewards").Count("shop");
     interstitialReward = fields.Object("rewards").Count("interstitial");

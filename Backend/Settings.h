@@ -31,6 +31,7 @@ struct Settings {
     static Settings Load(const std::filesystem::path& file);
 
     std::chrono::seconds tokenLifetime;
+    std::chrono::seconds requestDeadline;
     std::string sharedKey;
     /// JSON text of those members of the user object that are the same for every account.
     std::string publicMembers;

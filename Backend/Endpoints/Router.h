@@ -18,6 +18,7 @@ public:
     Response Answer(const Request& request, Time now, Changes changes = Changes::Keep);
 
     const std::string& SharedKey() const { return settings.sharedKey; }
+    std::chrono::seconds RequestDeadline() const { return settings.requestDeadline; }
 
 private:
     Response Dispatch(const Request& request, Time now);

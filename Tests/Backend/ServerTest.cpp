@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace Backend {
 namespace {
@@ -12,22 +13,36 @@ int Port(const Server& server) {
     return std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
 }
 
-/// A client that says exactly what it is told to, or nothing.
+/// A client that says exactly what it is told to, or nothing, and waits up to 10 s for the server to say more.
 class RawConnection {
 public:
     RawConnection(const Server& server, std::string_view text) {
         const sockaddr_in address = {AF_INET, htons(Port(server)), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const timeval patience = {.tv_sec = 10, .tv_usec = 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         Say(text);
     }
     ~RawConnection() { close(descriptor); }
 
     void Say(std::string_view text) const { send(descriptor, text.data(), text.size(), MSG_NOSIGNAL); }
 
-    std::string ReadAll() const {
+    /// Whether the server has answered or hung up.
+    bool Answered() const {
+        pollfd readable = {.fd = descriptor, .events = POLLIN, .revents = 0};
+        return poll(&readable, 1, 0) > 0;
+    }
+
+    /// What the server says until it hangs up, or nothing if it keeps the connection open for as long as this waits.
+    std::optional<std::string> ReadAll() const {
         std::string text;
-        for (char next = 0; read(descriptor, &next, 1) == 1;) text += next;
-        return text;
+        for (char next = 0;;) {
+            const ssize_t got = read(descriptor, &next, 1);
+            if (got == 1)
+                text += next;
+            else
+                return got < 0 && errno == EAGAIN ? std::nullopt : std::optional(text);
+        }
     }
 
 private:
@@ -60,7 +75,7 @@ TEST_F(Serving, AnswersOddRequestsWithAnEnvelope) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_THAT(RawConnection(server, request).ReadAll(),
-                    testing::HasSubstr("\"statusCode\":" + std::to_string(status)))
+                    testing::Optional(testing::HasSubstr("\"statusCode\":" + std::to_string(status))))
             << request.substr(0, 50);
 }
 
@@ -78,6 +93,25 @@ TEST_F(Serving, AnswersWholeWhateverRangesAreAskedFor) {
         EXPECT_EQ(answer->status, 200) << ranges.substr(0, 20);
         EXPECT_TRUE(answer->body == plain) << ranges.substr(0, 20) << ": " << answer->body.size() << " bytes";
     }
+}
+
+TEST_F(Serving, ASlowClientNeitherHoldsUpTheOthersNorIsReadForever) {
+    Start(R"({"requestDeadline": 2})");
+    const Server server(*handler);
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 16; ++i)
+        slow.push_back(std::make_unique<RawConnection>(server, "POST /api/v1/user/login HTTP/1.1\r\nX-Slow: "));
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(100ms))
+            for (const auto& connection : slow) connection->Say("a");
+    });
+
+    const httplib::Result login =
+        httplib::Client(server.Address()).Post("/api/v1/user/login", LoginBody().dump(), "application/json");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, 200);
+    for (const auto& connection : slow) EXPECT_FALSE(connection->Answered());
+    for (const auto& connection : slow) EXPECT_NE(connection->ReadAll(), std::nullopt);
 }
 
 TEST_F(Serving, StopsWithoutWaitingForItsClients) {
