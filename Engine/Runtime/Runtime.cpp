@@ -19,6 +19,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Engine/UI/Canvases.h"
@@ -62,6 +63,8 @@ struct Runtime::Systems {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     Files::PreparePrivateFolder(options.dataFolder);
+    // Two launches on one folder would each write their own record over the other's.
+    if (!options.dataFolderLock) dataFolderLock = std::make_unique<FolderLock>(options.dataFolder);
     systems.reset(new Systems{options});
     RegisterAnimationComponents();
     RegisterAudioComponents();

@@ -14,6 +14,7 @@ namespace Engine {
 
 class AudioDevice;
 class Display;
+class FolderLock;
 class HttpTransport;
 
 /// What a Runtime is handed. Whatever is passed by reference or pointer must outlive it.
@@ -23,6 +24,8 @@ struct RuntimeOptions {
     std::string version;
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
+    /// The lock on the data folder, when whoever hands it over has taken it already; without one the Runtime takes it.
+    const FolderLock* dataFolderLock = nullptr;
     /// A folder that may hold newer content, or none.
     std::filesystem::path updateFolder;
     /// Where there is no display.
@@ -42,7 +45,7 @@ struct RuntimeOptions {
 /// leaves nothing and another can follow. There is one at a time.
 class Runtime {
 public:
-    /// Throws when the content cannot be read or the data folder cannot be written.
+    /// Throws when the content cannot be read, or the data folder cannot be written or is in use by another launch.
     explicit Runtime(const RuntimeOptions& options);
     /// Quits first, unless that has been done.
     ~Runtime();
@@ -84,6 +87,8 @@ private:
     void FinishWriting();
     void FinishRequests();
 
+    /// Taken before the systems, and let go after them.
+    std::unique_ptr<FolderLock> dataFolderLock;
     std::unique_ptr<Systems> systems;
     std::vector<std::function<void()>> loadHooks;
     bool hasFocus = true;

@@ -1,6 +1,8 @@
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Host/Program.h"
 #include "Tests/Support/Gate.h"
 #include "Tests/Support/RuntimeTest.h"
 
@@ -146,6 +148,36 @@ TEST_F(Storage, TheDataFolderAndWhatIsInItAreForTheUserAlone) {
                                      {dataFolder / "analytics.jsonl", 0600u},
                                      {elsewhere / "shared", 0644u}})
         EXPECT_EQ(Mode(path), mode) << path;
+}
+
+/// Launches on one data folder, each with its own lock or with the one that it is handed.
+class DataFolderLock : public Testing::RuntimeTest {
+protected:
+    void Configure(RuntimeOptions& options) override { options.dataFolderLock = handed; }
+
+    std::string InUse() const {
+        return "Cannot use the folder " + dataFolder.Path().string() + ": another launch is using it";
+    }
+
+    const FolderLock* handed = nullptr;
+};
+
+TEST_F(DataFolderLock, ALaunchHasTheFolderToItselfUntilItEnds) {
+    EXPECT_THROWS_SAYING(Runtime({.clock = clock, .dataFolder = dataFolder.Path()}), InUse());
+    // A program started meanwhile outlives the launch, but must not keep the folder from the next.
+    const Testing::Program started("/bin/sleep", {"60"});
+    Relaunch();
+    EXPECT_THROWS_SAYING(FolderLock{dataFolder.Path()}, InUse());
+    EXPECT_EQ(Mode(dataFolder / ".lock"), 0600u);
+}
+
+TEST_F(DataFolderLock, ALaunchHandedTheLockTakesNoSecondOne) {
+    runtime.reset();
+    const FolderLock lock(dataFolder.Path());
+    handed = &lock;
+    EXPECT_NO_THROW(Relaunch());
+    // The lock outlives the launch, as it does in the programs.
+    runtime.reset();
 }
 
 } // namespace
