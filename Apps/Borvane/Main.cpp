@@ -8,6 +8,7 @@
 #include "Engine/Platform/Sdl/SdlDisplay.h"
 #include "Engine/Runtime/WindowLoop.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 
 #include <random>
 
@@ -25,6 +26,8 @@ struct BuiltInBackend {
 void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOverrides settings,
           std::string partnerKey) {
     Files::PreparePrivateFolder(dataFolder);
+    // Before the back-end and the window, so that a second launch only says why it cannot start.
+    const FolderLock lock(dataFolder);
     std::optional<BuiltInBackend> backend;
     if (!settings.backend) {
         settings.backend = backend.emplace(dataFolder).server.Address();
@@ -37,6 +40,7 @@ void Play(const std::filesystem::path& dataFolder, IVec2 size, Ravlo::SettingsOv
     const auto speakers = OpenALDevice::OpenSpeakers();
 
     RuntimeOptions options = Apps::InstalledOptions(clock, dataFolder);
+    options.dataFolderLock = &lock;
     options.seed = std::random_device()();
     options.httpTransport = &network;
     options.display = window.get();

@@ -11,6 +11,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Engine/UI/Placement.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,8 @@ void SaveScreenshots(Runtime& runtime, Clock& clock, const std::filesystem::path
 
 int Run(Choices choices) {
     Files::PreparePrivateFolder(choices.dataFolder);
+    // Before the back-end and the window, so that a second launch only says why it cannot start.
+    const FolderLock lock(choices.dataFolder);
     std::optional<BuiltInBackend> backend;
     if (!choices.settings.backend) {
         choices.settings.backend = backend.emplace(choices.dataFolder).server.Address();
@@ -101,6 +104,7 @@ int Run(Choices choices) {
         display = choices.screenshots.empty() ? OpenWindow("Ravlo harness", choices.size) : OpenOffscreen(choices.size);
 
     RuntimeOptions options = Apps::InstalledOptions(clock, choices.dataFolder);
+    options.dataFolderLock = &lock;
     options.seed = std::random_device()();
     options.httpTransport = &network;
     options.display = display.get();

@@ -47,6 +47,24 @@ TEST(Programs, InstalledGameRunsFromItsPrefixAndHasADesktopEntry) {
     EXPECT_EQ(game.End(SIGTERM), 0);
 }
 
+TEST(Programs, ASecondLaunchOnTheDataFolderOfARunningGameSaysSoAndEndsAndACrashFreesTheFolder) {
+    const Desktop desktop;
+    const TempFolder data, scripts;
+    Program game("borvane", {"--data-dir", data.Path()});
+    ExpectMenuWithoutErrors(game);
+    for (const std::string name : {"borvane", "ravlo-harness", "playtest"}) {
+        Program second(name, {"--data-dir", data.Path()});
+        EXPECT_EQ(second.ReadLine(),
+                  name + ": Cannot use the folder " + data.Path().string() + ": another launch is using it");
+        EXPECT_EQ(second.ReadLine(), "");
+        // Had it started after all, it would quit cleanly on the signal.
+        EXPECT_EQ(second.End(SIGTERM), 1) << name;
+    }
+    EXPECT_EQ(game.End(SIGKILL), -1);
+    scripts.Write("quit", "quit\n");
+    EXPECT_EQ(Program("playtest", {"--data-dir", data.Path(), scripts / "quit"}).End(), 0);
+}
+
 TEST(Programs, WhatKeepsThemFromStartingIsOneLineAndAFailure) {
     ForgetDesktop();
     const TempFolder data;

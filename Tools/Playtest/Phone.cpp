@@ -9,6 +9,7 @@
 #include "Engine/Platform/Sdl/SdlDisplay.h"
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/FolderLock.h"
 #include "Services/Local/DirectBackend.h"
 
 #include <chrono>
@@ -70,10 +71,13 @@ private:
 Phone::Phone(const PhoneSettings& settings)
     : frameTime(1.0 / settings.framesPerSecond), seed(settings.seed), drawn(settings.drawn), clock(settings.date) {
     Files::PreparePrivateFolder(settings.dataFolder);
+    // Before the back-end, so that a second launch only says why it cannot start.
+    lock = std::make_unique<FolderLock>(settings.dataFolder);
     network = std::make_unique<Network>(settings, clock);
     display = OpenOffscreen(settings.screenSize);
 
     RuntimeOptions options = Apps::InstalledOptions(clock, settings.dataFolder);
+    options.dataFolderLock = lock.get();
     options.seed = settings.seed;
     options.httpTransport = network.get();
     options.display = display.get();

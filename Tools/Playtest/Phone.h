@@ -71,6 +71,8 @@ private:
     std::uint64_t seed;
     bool drawn;
     Engine::SimulatedClock clock;
+    /// The data folder's, for as long as the back-end lives as well as the game.
+    std::unique_ptr<Engine::FolderLock> lock;
     std::unique_ptr<Network> network;
     std::unique_ptr<Engine::Display> display;
     std::unique_ptr<Engine::Runtime> runtime;
