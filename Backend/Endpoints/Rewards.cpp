@@ -69,6 +69,9 @@ Response AnnounceView(Call& call) {
     // A game that quit just after an ad never collected its reward. It is paid now, lest it be taken for this ad's.
     while (PayOldestView(call)) {
     }
+    // Nor may the last ad's view answer for this one.
+    call.account.collectedView.clear();
+    call.database.Save(call.account);
     return Updated();
 }
 
@@ -85,11 +88,18 @@ Response ReportView(Call& call) {
 }
 
 Response CollectReward(Call& call) {
-    const std::optional<View> view = PayOldestView(call);
+    std::optional<View> view = PayOldestView(call);
+    if (view) {
+        call.account.collectedView = view->id;
+        call.database.Save(call.account);
+    } else if (!call.account.collectedView.empty()) {
+        // The answer that paid it may have been lost, and the SDK asks until it hears of a reward for its ad.
+        view = call.database.FindView(call.account.collectedView);
+    }
     if (!view) return Refused("NO_REWARD", "No view has been reported.");
     return Found({{"id", view->id},
                   {"amount", view->amount},
-                  {"isReceived", false},
+                  {"isReceived", view->state == View::State::Received},
                   {"isSuccess", true},
                   {"user", view->accountId},
                   {"adsCountdown", Countdowns(call)}});

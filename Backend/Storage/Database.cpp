@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace Backend {
 
@@ -26,7 +27,7 @@ constexpr const char* Schema = R"(
         id TEXT PRIMARY KEY, gamePackageId TEXT, deviceId TEXT, adsId TEXT, platform INT,
         coin INT, money INT CHECK (money >= 0), exp INT, levelMapCurrent INT, highRecord INT, gameData TEXT,
         buyNoAds INT, firstRewardAd INT, win INT, lose INT, nextPosition INT, nextCooldown TEXT,
-        createdAt INT, lastLogin INT) STRICT;
+        createdAt INT, lastLogin INT, collectedView TEXT NOT NULL DEFAULT '') STRICT;
     CREATE TABLE IF NOT EXISTS views (
         id TEXT PRIMARY KEY, accountId TEXT, position INT, cooldown TEXT, state INT, amount INT) STRICT;
     CREATE TABLE IF NOT EXISTS orders (
@@ -39,6 +40,9 @@ constexpr const char* Schema = R"(
         accountId TEXT, event TEXT, subject TEXT, count INT, PRIMARY KEY (accountId, event, subject)) STRICT;
 )";
 
+/// Columns of the accounts that an earlier version's database lacks, with what they hold in its rows.
+constexpr std::pair<const char*, const char*> LaterColumns[] = {{"collectedView", "TEXT NOT NULL DEFAULT ''"}};
+
 // Each record's fields, in the order of its table's columns.
 
 auto Columns(Account& account) {
@@ -46,7 +50,7 @@ auto Columns(Account& account) {
     return std::tie(account.id, account.gamePackageId, account.deviceId, account.adsId, account.platform, progress.coin,
                     progress.money, progress.exp, progress.levelMapCurrent, progress.highRecord, progress.gameData,
                     progress.buyNoAds, progress.firstRewardAd, account.win, account.lose, account.nextView.position,
-                    account.nextView.cooldown, account.createdAt, account.lastLogin);
+                    account.nextView.cooldown, account.createdAt, account.lastLogin, account.collectedView);
 }
 
 auto Columns(View& view) {
@@ -127,6 +131,13 @@ Database::Database(const std::filesystem::path& file) try
     : connection(std::make_unique<SQLite::Database>(PrivateFile(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BusyTimeoutMs)) {
     connection->exec(Schema);
+    // An earlier version's accounts lack the columns that came later.
+    for (const auto& [column, definition] : LaterColumns)
+        if (!connection
+                 ->execAndGet(std::string("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = '") +
+                              column + "'")
+                 .getInt())
+            connection->exec(std::string("ALTER TABLE accounts ADD COLUMN ") + column + " " + definition);
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
 }
@@ -150,7 +161,7 @@ std::optional<Account> Database::FindAccountByAdsId(const std::string& adsId, co
 }
 
 void Database::Save(const Account& account) {
-    Write(*connection, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    Write(*connection, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           account);
 }
 

@@ -30,6 +30,9 @@ struct Account {
     Placement nextView;
     Time createdAt;
     Time lastLogin;
+    /// The view that the reward request paid since the last announcement. It answers for it again, unpaid, since
+    /// that answer may have been lost.
+    std::string collectedView;
 };
 
 /// A rewarded ad that the network says was watched to its end.

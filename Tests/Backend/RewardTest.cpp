@@ -1,6 +1,8 @@
 #include "Backend/Storage/Database.h"
 #include "Tests/Backend/Client.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace Backend {
 namespace {
 
@@ -28,7 +30,6 @@ TEST_F(Rewards, OnlyAReportedViewIsPaidAndOnlyOnce) {
 
     EXPECT_EQ(ReportView("v1"), "UPDATE_SUCCESS");
     EXPECT_EQ(Collect()["isSuccess"], true);
-    EXPECT_EQ(Collect()["isSuccess"], false);
 
     Ask("PUT", "/user/type-ads", {{"typeAds", 1}});
     EXPECT_EQ(ReportView("v1"), "ALREADY_REPORTED");
@@ -64,10 +65,11 @@ TEST_F(Rewards, AViewGoesToThePlayerThatItNames) {
     ReportView("v3");
     EXPECT_EQ(Collect()["isSuccess"], false);
 
-    for (const Json& player : {Json{{"deviceId", "d1"}}, Json{{"deviceId", "d2"}, {"adsId", nullptr}}}) {
+    const std::pair<Json, std::string> players[] = {{{{"deviceId", "d1"}}, "v3"},
+                                                    {{{"deviceId", "d2"}, {"adsId", nullptr}}, "v2"}};
+    for (const auto& [player, view] : players) {
         Login(player);
-        EXPECT_EQ(Collect()["isSuccess"], true);
-        EXPECT_EQ(Collect()["isSuccess"], false);
+        EXPECT_EQ(Collect()["data"]["id"], view);
     }
 }
 
@@ -100,8 +102,12 @@ TEST_F(Rewards, AnAdvertisingIdStaysWithTheFirstAccountThatLoggedInWithIt) {
         EXPECT_EQ(Money(), 140);
     }
 
+    // Its two views wait for it, and a third request answers again for the second.
     Login();
-    for (const bool paid : {true, true, false}) EXPECT_EQ(Collect()["isSuccess"], paid);
+    const Json first = Collect()["data"]["id"];
+    const Json second = Collect()["data"]["id"];
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Collect()["data"]["id"], second);
     EXPECT_EQ(Money(), 100 + 4 * 20);
 }
 
@@ -156,6 +162,42 @@ TEST_F(Rewards, ACooldownStartsWithTheRewardAndRunsOut) {
         now = start + elapsed;
         EXPECT_EQ(User()["adsCountdown"][Gameplay], left) << elapsed.count();
     }
+}
+
+// The SDK asks again and again until it hears of the reward, also when the answer that paid it was lost.
+TEST_F(Rewards, APaidViewIsAnsweredAgainUnpaidUntilTheNextAd) {
+    Watch({{"typeAds", 1}, {"typeAdsCountdown", Gameplay}});
+    const Json paid = Collect()["data"];
+    now += 5s;
+    for (int check = 0; check < 4; ++check) {
+        const Json again = Collect();
+        EXPECT_EQ(again["isSuccess"], true);
+        EXPECT_EQ(again["data"]["id"], paid["id"]);
+        EXPECT_EQ(again["data"]["adsCountdown"][Gameplay], 25);
+    }
+    EXPECT_EQ(Money(), 105);
+
+    // Nor does it answer for the next ad, whose view never came.
+    Ask("PUT", "/user/type-ads", {{"typeAds", 1}, {"typeAdsCountdown", Gameplay}});
+    EXPECT_EQ(Collect()["isSuccess"], false);
+    EXPECT_EQ(Money(), 105);
+}
+
+TEST_F(Rewards, AnEarlierVersionsDatabaseStillServesRewards) {
+    const TempFolder folder;
+    const std::string settings = R"({"rewards": {"shop": 5}, "newAccount": {"money": 100}})";
+    Start(settings, folder.Path());
+    Login();
+    handler.reset();
+    SQLite::Database(folder / "backend.sqlite", SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE accounts DROP COLUMN collectedView");
+
+    Start(settings, folder.Path());
+    Login();
+    Watch({{"typeAds", 1}});
+    EXPECT_EQ(Collect()["isSuccess"], true);
+    EXPECT_EQ(Collect()["isSuccess"], true);
+    EXPECT_EQ(Money(), 105);
 }
 
 TEST_F(Rewards, AnUncollectedViewIsPaidButDoesNotConfirmTheNextAd) {
