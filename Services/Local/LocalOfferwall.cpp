@@ -23,13 +23,30 @@ constexpr std::string_view OfferPath = "/api/v1/partner/offer";
 constexpr std::string_view Offline = "No connection: the device is offline";
 constexpr double OfferTimeout = 20;
 
-/// What the player reads once the back-end has answered.
-std::string Verdict(const HttpResponse& response, int amount) {
+/// Whether the back-end may have credited the offer without the wall hearing of it. An error status says that it did
+/// nothing.
+bool AnswerLost(const HttpResponse& response) {
+    if (response.result == HttpResult::ProtocolError) return false;
+    if (response.result != HttpResult::Success) return true;
+    try {
+        JsonNode::Parse(response.body, "The back-end's answer");
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+/// What the player reads once the back-end has answered. After a lost answer, a report sent again is refused as made
+/// before when the lost one was credited.
+std::string Verdict(const HttpResponse& response, int amount, bool afterLostAnswer) {
     if (response.result != HttpResult::Success) return "The offer cannot be reached now. Please try again later.";
     try {
         const JsonNode answer = JsonNode::Parse(response.body, "The back-end's answer");
-        if (answer["isSuccess"].Bool()) return fmt::format("Done! {} diamonds are on their way.", amount);
-        if (answer["success"]["code"].String() == "ALREADY_REPORTED") return "You have taken this offer already.";
+        const bool credited = answer["isSuccess"].Bool();
+        const bool reportedBefore = !credited && answer["success"]["code"].String() == "ALREADY_REPORTED";
+        if (credited || (reportedBefore && afterLostAnswer))
+            return fmt::format("Done! {} diamonds are on their way.", amount);
+        if (reportedBefore) return "You have taken this offer already.";
     } catch (const std::exception& error) {
         Log::Warning("The back-end's answer to an offer cannot be read: {}", error.what());
     }
@@ -116,6 +133,7 @@ Task<> LocalOfferwall::TakeOffer(Ref<LocalSheet> wall, std::string package) {
     if (!package.empty()) report.Add("gamePackageId", package);
     const std::string body = report.Text();
     const std::string signature = PartnerSignature(partner.sharedKey, std::string(OfferPath) + "\n" + body);
+    const std::string offerId = offer->offerId;
 
     const HttpResponse response = co_await Http::Send(
         {.method = "POST",
@@ -123,7 +141,12 @@ Task<> LocalOfferwall::TakeOffer(Ref<LocalSheet> wall, std::string package) {
          .headers = {{"Content-Type", "application/json"}, {"Authorization", "Signature " + signature}},
          .body = body,
          .timeout = OfferTimeout});
-    if (wall) wall->SetText("Status", Verdict(response, offer ? offer->amount : 0));
+    const bool afterLostAnswer = offersUnanswered.contains(offerId);
+    if (AnswerLost(response))
+        offersUnanswered.insert(offerId);
+    else
+        offersUnanswered.erase(offerId);
+    if (wall) wall->SetText("Status", Verdict(response, offer ? offer->amount : 0, afterLostAnswer));
 }
 
 } // namespace Services

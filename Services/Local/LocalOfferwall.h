@@ -6,6 +6,9 @@
 #include "Services/IOfferwall.h"
 #include "Services/Local/PartnerLink.h"
 
+#include <set>
+#include <string>
+
 namespace Services {
 
 class LocalSheet;
@@ -44,6 +47,8 @@ private:
     int segment = -1;
     Engine::Ref<LocalSheet> sheet;
     std::string gamePackageId;
+    /// The offers whose last report got no answer that could be read.
+    std::set<std::string> offersUnanswered;
 };
 
 } // namespace Services
