@@ -120,10 +120,14 @@ Response CreditOffer(Call& call) {
     const std::string offerId = call.body.Name("offerId");
     const int amount = call.body.Count("amount");
     const std::string gamePackageId = call.body.Has("gamePackageId") ? call.body.Name("gamePackageId") : "";
+    const std::string reportId = call.body.Has("reportId") ? call.body.Name("reportId") : "";
     std::optional<Account> account = call.database.FindAccountByAdsId(call.body.Name("userId"), gamePackageId);
     if (!account) return UnknownUser();
-    if (!call.database.AddOffer(account->id, network, offerId))
+    if (!call.database.AddOffer(account->id, network, offerId, reportId)) {
+        // A report sent again because its answer was lost must hear the answer now.
+        if (!reportId.empty() && call.database.OfferReport(account->id, network, offerId) == reportId) return Updated();
         return Refused("ALREADY_REPORTED", "This offer has been credited before.");
+    }
 
     Add(account->progress.money, amount);
     call.database.Save(*account);

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <system_error>
 #include <type_traits>
-#include <utility>
 
 namespace Backend {
 
@@ -35,13 +35,19 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS cooldowns (
         accountId TEXT, type TEXT, startedAt INT, PRIMARY KEY (accountId, type)) STRICT;
     CREATE TABLE IF NOT EXISTS offers (
-        accountId TEXT, network TEXT, offerId TEXT, PRIMARY KEY (accountId, network, offerId)) STRICT;
+        accountId TEXT, network TEXT, offerId TEXT, reportId TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (accountId, network, offerId)) STRICT;
     CREATE TABLE IF NOT EXISTS tallies (
         accountId TEXT, event TEXT, subject TEXT, count INT, PRIMARY KEY (accountId, event, subject)) STRICT;
 )";
 
-/// Columns of the accounts that an earlier version's database lacks, with what they hold in its rows.
-constexpr std::pair<const char*, const char*> LaterColumns[] = {{"collectedView", "TEXT NOT NULL DEFAULT ''"}};
+/// The columns that an earlier version's database lacks, with what they hold in its rows.
+constexpr struct {
+    const char* table;
+    const char* column;
+    const char* definition;
+} LaterColumns[] = {{"accounts", "collectedView", "TEXT NOT NULL DEFAULT ''"},
+                    {"offers", "reportId", "TEXT NOT NULL DEFAULT ''"}};
 
 // Each record's fields, in the order of its table's columns.
 
@@ -109,6 +115,12 @@ void Write(const SQLite::Database& connection, const char* sql, auto record) {
     std::apply([&](const auto&... fields) { Execute(connection, sql, fields...); }, Columns(record));
 }
 
+bool HasColumn(const SQLite::Database& connection, const char* table, const char* column) {
+    SQLite::Statement query(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    SQLite::bind(query, table, column);
+    return query.executeStep();
+}
+
 /// The file holds what logs a player in, so only its owner may read it. SQLite would create it for all to read, and it
 /// gives the -wal, -shm and -journal beside it the file's mode. So the file is created here, and an older one and its
 /// companions lose what others could do.
@@ -131,13 +143,9 @@ Database::Database(const std::filesystem::path& file) try
     : connection(std::make_unique<SQLite::Database>(PrivateFile(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BusyTimeoutMs)) {
     connection->exec(Schema);
-    // An earlier version's accounts lack the columns that came later.
-    for (const auto& [column, definition] : LaterColumns)
-        if (!connection
-                 ->execAndGet(std::string("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = '") +
-                              column + "'")
-                 .getInt())
-            connection->exec(std::string("ALTER TABLE accounts ADD COLUMN ") + column + " " + definition);
+    for (const auto& [table, column, definition] : LaterColumns)
+        if (!HasColumn(*connection, table, column))
+            connection->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, definition));
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
 }
@@ -203,8 +211,18 @@ void Database::StartCooldown(const std::string& accountId, const std::string& ty
     Execute(*connection, "REPLACE INTO cooldowns VALUES (?, ?, ?)", accountId, type, now);
 }
 
-bool Database::AddOffer(const std::string& accountId, const std::string& network, const std::string& offerId) {
-    return Execute(*connection, "INSERT OR IGNORE INTO offers VALUES (?, ?, ?)", accountId, network, offerId) > 0;
+bool Database::AddOffer(const std::string& accountId, const std::string& network, const std::string& offerId,
+                        const std::string& reportId) {
+    return Execute(*connection, "INSERT OR IGNORE INTO offers VALUES (?, ?, ?, ?)", accountId, network, offerId,
+                   reportId) > 0;
+}
+
+std::string Database::OfferReport(const std::string& accountId, const std::string& network,
+                                  const std::string& offerId) const {
+    SQLite::Statement query(*connection,
+                            "SELECT reportId FROM offers WHERE accountId = ? AND network = ? AND offerId = ?");
+    SQLite::bind(query, accountId, network, offerId);
+    return query.executeStep() ? query.getColumn(0).getString() : "";
 }
 
 void Database::Tally(const std::string& accountId, const std::string& event, const std::string& subject) {

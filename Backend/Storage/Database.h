@@ -41,8 +41,11 @@ public:
     std::optional<Time> CooldownStart(const std::string& accountId, const std::string& type) const;
     void StartCooldown(const std::string& accountId, const std::string& type, Time now);
 
-    /// Notes that the account has done this offer. False if it had done so before.
-    bool AddOffer(const std::string& accountId, const std::string& network, const std::string& offerId);
+    /// Notes that the account has done this offer, as the report with this id said. False if it had done so before.
+    bool AddOffer(const std::string& accountId, const std::string& network, const std::string& offerId,
+                  const std::string& reportId);
+    /// The id of the report that credited the offer; empty if none did, or if it had no id.
+    std::string OfferReport(const std::string& accountId, const std::string& network, const std::string& offerId) const;
 
     /// Counts one more such event, for whoever looks into the database.
     void Tally(const std::string& accountId, const std::string& event, const std::string& subject);

@@ -3,6 +3,7 @@
 #include "Engine/Core/JsonNode.h"
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Crypto/Guid.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Wait.h"
@@ -129,6 +130,8 @@ Task<> LocalOfferwall::TakeOffer(Ref<LocalSheet> wall, std::string package) {
     wall->SetText("Status", "Checking...");
     JsonObject report;
     report.Add("network", network).Add("offerId", offer->offerId).Add("userId", userId).Add("amount", offer->amount);
+    // A report that the network sends again, having heard no answer, is known by it and answered as the first was.
+    report.Add("reportId", NewGuid());
     // Without it, the back-end pays the player who logged in last.
     if (!package.empty()) report.Add("gamePackageId", package);
     const std::string body = report.Text();

@@ -190,14 +190,16 @@ TEST_F(Rewards, AnEarlierVersionsDatabaseStillServesRewards) {
     Login();
     handler.reset();
     SQLite::Database(folder / "backend.sqlite", SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE accounts DROP COLUMN collectedView");
+        .exec("ALTER TABLE accounts DROP COLUMN collectedView; ALTER TABLE offers DROP COLUMN reportId");
 
     Start(settings, folder.Path());
     Login();
     Watch({{"typeAds", 1}});
     EXPECT_EQ(Collect()["isSuccess"], true);
     EXPECT_EQ(Collect()["isSuccess"], true);
-    EXPECT_EQ(Money(), 105);
+    const Json offer = {{"network", "fyber"}, {"offerId", "survey"}, {"userId", "ads-1"}, {"amount", 25}};
+    EXPECT_EQ(Report("offer", offer), "UPDATE_SUCCESS");
+    EXPECT_EQ(Money(), 130);
 }
 
 TEST_F(Rewards, AnUncollectedViewIsPaidButDoesNotConfirmTheNextAd) {
@@ -228,6 +230,19 @@ TEST_F(Rewards, AnOfferIsCreditedOncePerWall) {
     EXPECT_EQ(offer("tapJoy", 25), "ALREADY_REPORTED");
     EXPECT_EQ(offer("fyber", 30), "UPDATE_SUCCESS");
     EXPECT_EQ(Money(), 155);
+}
+
+// The network sends a report again when it did not hear the answer, and the offer was credited all the same.
+TEST_F(Rewards, AnOfferReportSentAgainIsAnsweredAgainUnpaid) {
+    const auto offer = [&](const std::string& reportId) {
+        return Report(
+            "offer",
+            {{"network", "fyber"}, {"offerId", "survey"}, {"userId", "ads-1"}, {"amount", 25}, {"reportId", reportId}});
+    };
+    EXPECT_EQ(offer("r1"), "UPDATE_SUCCESS");
+    EXPECT_EQ(offer("r1"), "UPDATE_SUCCESS");
+    EXPECT_EQ(offer("r2"), "ALREADY_REPORTED");
+    EXPECT_EQ(Money(), 125);
 }
 
 } // namespace

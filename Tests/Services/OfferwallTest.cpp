@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace Services {
 namespace {
 
@@ -60,8 +62,13 @@ protected:
             "version": "1.0.0", "adMode": true})";
 
     std::unique_ptr<Backend::Handler> backend;
+    /// How many answers are lost after the back-end has done its work.
     int answersToLose = 0;
+    /// Whether the next request is sent twice, as a transport does that finds its connection closed, and only the
+    /// second answer heard.
+    bool sendTwice = false;
     LocalTransport network{clock, [this](const HttpRequest& request) {
+                               if (std::exchange(sendTwice, false)) AnswerFrom (*backend)(request);
                                HttpResponse answer = AnswerFrom(*backend)(request);
                                if (answersToLose == 0) return answer;
                                --answersToLose;
@@ -73,6 +80,14 @@ TEST_F(OfferReports, AReportSentAgainAfterALostAnswerThatWasCreditedCountsAsTake
     Money();
     answersToLose = 1;
     EXPECT_EQ(TakeOffer(), "The offer cannot be reached now. Please try again later.");
+    EXPECT_THAT(TakeOffer(), HasSubstr("diamonds are on their way"));
+    EXPECT_EQ(TakeOffer(), "You have taken this offer already.");
+    EXPECT_EQ(Money(), 125);
+}
+
+TEST_F(OfferReports, AReportThatTheTransportSentTwiceCountsAsTaken) {
+    Money();
+    sendTwice = true;
     EXPECT_THAT(TakeOffer(), HasSubstr("diamonds are on their way"));
     EXPECT_EQ(TakeOffer(), "You have taken this offer already.");
     EXPECT_EQ(Money(), 125);
