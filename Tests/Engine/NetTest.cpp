@@ -5,6 +5,9 @@
 #include "Tests/Support/RuntimeTest.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -189,6 +192,88 @@ TEST_F(Curl, TellsFailuresApart) {
     release.set_value();
     EXPECT_EQ(late.result, HttpResult::ConnectionError);
     EXPECT_EQ(late.error, "Request timeout");
+}
+
+/// Answers every request but the first that is not a GET, on which it hangs up without a word, as a server can do once
+/// it has acted on it. It counts the requests that reach it.
+class HangingUpServer {
+public:
+    HangingUpServer() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        listen(socket, 4);
+        acceptor = std::thread([this] {
+            for (int connection; (connection = accept(socket, nullptr, nullptr)) >= 0;) {
+                const std::scoped_lock lock(mutex);
+                connections.push_back(connection);
+                threads.emplace_back([this, connection] { Serve(connection); });
+            }
+        });
+    }
+    ~HangingUpServer() {
+        // The client may keep its connections open, which the server's threads wait on.
+        ::shutdown(socket, SHUT_RDWR);
+        acceptor.join();
+        for (const int connection : connections) ::shutdown(connection, SHUT_RDWR);
+        for (std::thread& thread : threads) thread.join();
+        for (const int connection : connections) close(connection);
+        close(socket);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+    int Requests() const { return requests; }
+
+private:
+    void Serve(int connection) {
+        for (std::string head; !(head = ReadRequest(connection)).empty();) {
+            ++requests;
+            if (!head.starts_with("GET") && !hungUp.exchange(true)) {
+                ::shutdown(connection, SHUT_RDWR);
+                return;
+            }
+            constexpr std::string_view Answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            if (write(connection, Answer.data(), Answer.size()) < 0) return;
+        }
+    }
+
+    /// The head of the next request, having read its body too; empty once the connection ends.
+    static std::string ReadRequest(int connection) {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n"))
+            if (read(connection, &byte, 1) != 1)
+                return "";
+            else
+                head += byte;
+        if (const auto length = head.find("Content-Length: "); length != std::string::npos)
+            for (int left = std::stoi(head.substr(length + 16)); left > 0; --left)
+                if (read(connection, &byte, 1) != 1) return "";
+        return head;
+    }
+
+    int socket;
+    int port = 0;
+    std::atomic<int> requests = 0;
+    std::atomic<bool> hungUp = false;
+    std::mutex mutex;
+    std::vector<int> connections;
+    std::vector<std::thread> threads;
+    std::thread acceptor;
+};
+
+TEST_F(Curl, NeverSendsARequestThatChangesThingsTwice) {
+    // curl sends a request again by itself when a connection that it kept dies without an answer. The server may have
+    // acted on it, as on a spend of diamonds.
+    for (const std::string method : {"PUT", "POST"}) {
+        HangingUpServer server;
+        EXPECT_EQ(Fetch({.url = server.Url()}).body, "ok");
+        const HttpResponse lost = Fetch({.method = method, .url = server.Url(), .body = "{}"});
+        EXPECT_EQ(lost.result, HttpResult::ConnectionError) << method;
+        EXPECT_EQ(server.Requests(), 2) << method;
+    }
 }
 
 TEST_F(Curl, RedirectsAreLimitedAndKeepTheTokenAtHome) {

@@ -163,6 +163,9 @@ private:
     void SetMethodAndBody() {
         if (request.method == "HEAD") return Set(CURLOPT_NOBODY, 1L);
         if (request.method == "GET" && request.body.empty()) return;
+        // curl sends a request again by itself when a connection that it kept dies before the answer, which the
+        // server may have acted on, as on a spend. It does not on a connection of the request's own.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
         Set(CURLOPT_POSTFIELDS, request.body.data());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         if (request.method == "POST") return;
