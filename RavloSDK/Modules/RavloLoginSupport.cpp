@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Statics.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/AdvertiseIdManager.h"
 #include "RavloSDK/Modules/JwtUtility.h"
 #include "RavloSDK/Modules/RavloConfig.h"
@@ -14,11 +16,28 @@
 namespace Ravlo {
 namespace {
 
+/// The wait before a login again after two that failed in a row, doubled with each further failure up to the last,
+/// in real seconds: the disconnect pause stops game time, and the connection comes back during it. One failure alone
+/// may be bad luck, and is tried again at once.
+constexpr double FirstRetry = 5;
+constexpr double LastRetry = 60;
+
 struct State {
     AdMode adMode = AdMode::IronSource;
     bool isLoggeds = false;
     std::unique_ptr<RavloUser> _userInfo;
+    int loginsUnderWay = 0;
+    /// Logins that failed in a row, and when LogInAgain may try the next.
+    int failures = 0;
+    double retryAt = 0;
 };
+
+void CountLogin(bool isSuccess) {
+    State& state = Static<State>();
+    state.failures = isSuccess ? 0 : state.failures + 1;
+    const double wait = state.failures < 2 ? 0 : std::min(FirstRetry * std::exp2(state.failures - 2), LastRetry);
+    state.retryAt = Time::Now(TimeBase::Real) + wait;
+}
 
 std::string LoginBody(const std::optional<std::string>& adsId) {
     return JsonObject()
@@ -42,10 +61,27 @@ void GoOnline(const ServerAnswer& answer) {
     state.isLoggeds = true;
 }
 
-void GoOffline() {
+/// The game goes on with what the local store holds.
+void KeepAnAccount() {
     State& state = Static<State>();
     if (!state._userInfo) state._userInfo = std::make_unique<RavloUser>();
-    state.isLoggeds = false;
+}
+
+void GoOffline() {
+    KeepAnAccount();
+    Static<State>().isLoggeds = false;
+}
+
+/// An answer that cannot be read fails the login like one that never came, but leaves the flag as it was.
+ServerAnswer ReadLoginAnswer(const WebRequest& request) {
+    try {
+        ServerAnswer answer = ServerAnswer::Of(request);
+        if (answer.result.isSuccess) RavloHttpSupport::SetToken((*answer.envelope)["data"]["accessToken"].String());
+        return answer;
+    } catch (...) {
+        KeepAnAccount();
+        throw;
+    }
 }
 
 } // namespace
@@ -59,25 +95,50 @@ Task<RavloResultRequest> RavloLoginSupport::LoginAsync() {
 Task<RavloResultRequest> RavloLoginSupport::LoginUser(int resends) {
     const std::optional<std::string> adsId = co_await GetAdsID();
     SetAdMode(AdMode::Admob);
-    const WebRequest request = co_await RavloHttpSupport::SendRequest(RavloConstants::Http::Login, "POST",
-                                                                      LoginBody(adsId), DefaultTimeout, resends);
+    ++Static<State>().loginsUnderWay;
+    WebRequest request;
+    try {
+        request = co_await RavloHttpSupport::SendRequest(RavloConstants::Http::Login, "POST", LoginBody(adsId),
+                                                         DefaultTimeout, resends);
+    } catch (...) {
+        --Static<State>().loginsUnderWay;
+        CountLogin(false);
+        throw;
+    }
+    --Static<State>().loginsUnderWay;
+    // Counted as failed until the answer has been read, which may throw.
+    CountLogin(false);
     if (request.IsError()) GoOffline();
 
-    const ServerAnswer answer = ServerAnswer::Of(request);
+    const ServerAnswer answer = ReadLoginAnswer(request);
     if (answer.result.isSuccess) {
-        RavloHttpSupport::SetToken((*answer.envelope)["data"]["accessToken"].String());
         GoOnline(answer);
+        CountLogin(true);
         RavloSupport::Init();
     }
     co_return answer.result;
 }
 
-Task<RavloResultRequest> RavloLoginSupport::LoadUser() {
-    if (RavloHttpSupport::Token().empty()) co_return RavloResultRequest::CreateResultFail("No Token");
-    if (JwtUtility::IsTokenExpired(RavloHttpSupport::Token())) {
-        RavloHttpSupport::SetToken({});
-        co_return RavloResultRequest::CreateResultFail("Token Expired");
+Task<bool> RavloLoginSupport::LogInAgain() {
+    if (Static<State>().loginsUnderWay > 0) {
+        co_await Until([] { return Static<State>().loginsUnderWay == 0; });
+    } else if (Time::Now(TimeBase::Real) >= Static<State>().retryAt) {
+        try {
+            co_await LoginUser(/*resends=*/0);
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
     }
+    co_return IsLoggeds() && !RavloHttpSupport::Token().empty();
+}
+
+Task<RavloResultRequest> RavloLoginSupport::LoadUser() {
+    const bool isExpired = !RavloHttpSupport::Token().empty() && JwtUtility::IsTokenExpired(RavloHttpSupport::Token());
+    if (isExpired) RavloHttpSupport::SetToken({});
+    // A launch whose login failed would otherwise never log in: the game's own login comes first.
+    if (RavloHttpSupport::Token().empty() && User()) co_await LogInAgain();
+    if (RavloHttpSupport::Token().empty())
+        co_return RavloResultRequest::CreateResultFail(isExpired ? "Token Expired" : "No Token");
 
     const ServerAnswer answer = co_await CallServer("GET", RavloConstants::Http::Info);
     if (answer.result.isSuccess) GoOnline(answer);

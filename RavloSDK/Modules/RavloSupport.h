@@ -23,6 +23,8 @@ public:
 
     static Task<RavloResultRequest> LoginAsync() { return RavloLoginSupport::LoginAsync(); }
     static Task<RavloResultRequest> RefreshUserAsync() { return RavloLoginSupport::LoadUser(); }
+    /// For a game that finds itself logged out: no more often than a back-end that refuses can bear.
+    static Task<bool> LogInAgainAsync() { return RavloLoginSupport::LogInAgain(); }
     /// Empty before the first login's outcome, and after a first login that the back-end refused.
     static Ref<RavloUser> GetUser() { return RavloLoginSupport::User(); }
     static bool IsLoggeds() { return RavloLoginSupport::IsLoggeds(); }

@@ -6,6 +6,7 @@
 #include "RavloSDK/Modules/FakeServer.h"
 #include "RavloSDK/Modules/JwtUtility.h"
 #include "RavloSDK/Modules/RavloConfig.h"
+#include "RavloSDK/Modules/RavloConstants.h"
 #include "RavloSDK/Modules/RavloSupport.h"
 #include "RavloSDK/Networld/MaskTokens.h"
 
@@ -21,14 +22,20 @@ struct State {
     std::string token;
 };
 
-/// The login is not sent again itself, or each 401 would lead to another login without end. Whatever comes of it, the
-/// request that needed it goes on.
-Task<> LogInAgain() {
+/// Whether to send a request again that was answered 401. The login is not sent again itself, or each 401 would lead
+/// to another login without end; whatever comes of that, it goes on. Any other request goes again only once logged in.
+Task<bool> LogInAgain(bool isLogin) {
+    if (!isLogin) co_return co_await RavloLoginSupport::LogInAgain();
     try {
         co_await RavloLoginSupport::LoginUser(/*resends=*/0);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+    co_return true;
+}
+
+bool IsLogin(std::string_view url) {
+    return url == RavloConstants::Http::Login;
 }
 
 WebRequest Delivered(HttpResult result, std::string text) {
@@ -65,7 +72,7 @@ void RavloHttpSupport::OnCreate() {
 
 Task<WebRequest> RavloHttpSupport::SendRequest(std::string url, std::string method, std::string jsonData, int timeout,
                                                int resends) {
-    co_await RefreshToken();
+    co_await RefreshToken(IsLogin(url));
     co_return co_await Instance()->SendRequestRoutine(std::move(url), std::move(method), std::move(jsonData), timeout,
                                                       resends);
 }
@@ -77,14 +84,15 @@ Routine RavloHttpSupport::SendRequest(std::string url, std::string method, std::
     (request.IsError() ? onFail : onSuccess)(request);
 }
 
-Task<> RavloHttpSupport::RefreshToken() {
+Task<> RavloHttpSupport::RefreshToken(bool isLogin) {
     bool isExpired = false;
     Guarded([&] { isExpired = !Token().empty() && JwtUtility::IsTokenExpired(Token()); });
-    if (!isExpired) co_return;
-
-    Log::Info("Token Expired");
-    SetToken({});
-    co_await LogInAgain();
+    if (isExpired) {
+        Log::Info("Token Expired");
+        SetToken({});
+    }
+    // Without a token the request would only be turned away. The game's own login comes first.
+    if (Token().empty() && !isLogin && RavloLoginSupport::User()) co_await RavloLoginSupport::LogInAgain();
 }
 
 Task<WebRequest> RavloHttpSupport::SendRequestRoutine(std::string url, std::string method, std::string jsonData,
@@ -112,14 +120,14 @@ Task<WebRequest> RavloHttpSupport::SendRequestRoutine(std::string url, std::stri
 
         RavloSupport::Analytics().LogEvent("Network", "Error", "Url: " + address);
         RavloSupport::Analytics().LogEvent("Network", "Error", "Error: " + failure.error);
-        if (response.status != Unauthorized || resends-- <= 0) {
+        const bool sendsAgain = response.status == Unauthorized && resends-- > 0 && co_await LogInAgain(IsLogin(url));
+        if (!sendsAgain) {
             if (failure.error == "Request timeout")
                 Log::Error("Error: Request timeout");
             else
                 Log::Error("Error: {}{}", failure.error, address);
             co_return failure;
         }
-        co_await LogInAgain();
     }
 }
 

@@ -49,7 +49,7 @@ public:
 private:
     void OnCreate() override;
 
-    static Task<> RefreshToken();
+    static Task<> RefreshToken(bool isLogin);
     Task<WebRequest> SendRequestRoutine(std::string url, std::string method, std::string jsonData, int timeout,
                                         int resends);
 

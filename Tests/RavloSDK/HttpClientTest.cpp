@@ -70,10 +70,11 @@ TEST_F(HttpClient, AServerThatAlwaysAnswers401GetsAHandfulOfRequests) {
     EXPECT_FALSE(Await(RavloSupport::LoginAsync()).isSuccess);
     EXPECT_THAT(TakeRequests(), SizeIs(5));
 
+    // The logins that failed are not tried again at once.
     const WebRequest outcome = AskForMoney();
     EXPECT_EQ(std::pair(outcome.result, outcome.text), std::pair(HttpResult::ProtocolError, std::string()));
     RunFor(5);
-    EXPECT_THAT(TakeRequests(), ElementsAre(MoneyLine, LoginLine, MoneyLine, LoginLine, MoneyLine));
+    EXPECT_THAT(TakeRequests(), ElementsAre(MoneyLine));
     EXPECT_THAT(TakeErrors(), Contains("Error: HTTP status 401http://backend.test/api/v1/user/money"));
 }
 

@@ -89,13 +89,39 @@ TEST_F(Login, ThatFailsLaterKeepsTheAccount) {
     EXPECT_THAT(TakeErrors(), SizeIs(2));
 }
 
-TEST_F(Login, ReloadNeedsAValidToken) {
+TEST_F(Login, ReloadWithoutAValidTokenLogsInAgainOnceThereIsAnAccount) {
     EXPECT_EQ(Await(RavloSupport::RefreshUserAsync()).code, "No Token");
+    EXPECT_THAT(requests, IsEmpty());
     LogIn();
+    const std::string expired = RavloHttpSupport::Token();
     clock.Shift(25h);
-    EXPECT_EQ(Await(RavloSupport::RefreshUserAsync()).code, "Token Expired");
-    EXPECT_EQ(RavloHttpSupport::Token(), "");
-    EXPECT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(Await(RavloSupport::RefreshUserAsync()).code, "GET_SUCCESS");
+    EXPECT_THAT(RavloHttpSupport::Token(), AllOf(Not(IsEmpty()), Ne(expired)));
+    EXPECT_THAT(TakeRequests(),
+                ElementsAre("POST /api/v1/user/login", "POST /api/v1/user/login", "GET /api/v1/user/info"));
+}
+
+TEST_F(Login, ThatFailedAtLaunchIsTriedAgainLessAndLessOftenUntilItWorks) {
+    backend->Inject({.count = Fault::Always});
+    Await(RavloSupport::LoginAsync());
+    const auto logins = [this] { return std::ranges::count(TakeRequests(), std::string("POST /api/v1/user/login")); };
+    EXPECT_EQ(logins(), 1);
+
+    // Ten minutes of reloads every two seconds, against a back-end that fails each one.
+    for (int reload = 0; reload < 300; ++reload) {
+        EXPECT_FALSE(Await(RavloSupport::RefreshUserAsync()).isSuccess);
+        RunFor(2);
+    }
+    EXPECT_THAT(logins(), AllOf(Ge(10), Le(16)));
+
+    backend->ClearFaults();
+    for (int reload = 0; reload < 31 && !RavloSupport::IsLoggeds(); ++reload) {
+        Await(RavloSupport::RefreshUserAsync());
+        RunFor(2);
+    }
+    EXPECT_TRUE(RavloSupport::IsLoggeds()) << "within the longest wait";
+    EXPECT_EQ(logins(), 1);
+    TakeErrors();
 }
 
 TEST_F(Login, TokenExpiresOnlyAfterItsLastSecond) {
