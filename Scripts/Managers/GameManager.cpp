@@ -241,6 +241,7 @@ Task<> GameManager::TryGetConnection() {
 
 Task<> GameManager::LoginAsync() {
     if (co_await TryLogin()) StartOfferwalls();
+    hasTriedLogin = true;
     co_await WaitForOpenAdInstall();
 }
 
@@ -292,6 +293,8 @@ Routine GameManager::CheckInternet() {
             RavloSupport::onInternetConnected()();
             _isInternetConnected = true;
         }
+        if (_isInternetConnected && hasTriedLogin && !RavloSupport::IsLoggeds() && relogin.IsDone())
+            relogin = LogInAgain();
         co_await RealSeconds(WatchInterval);
     }
 }
@@ -315,7 +318,15 @@ Routine GameManager::IOnInternetDisconnected() {
 }
 
 Task<> GameManager::OnInternetConnected() {
-    co_await RefreshUser();
+    // Back from an outage, a login that failed meanwhile is tried again at once.
+    if (RavloSupport::IsLoggeds())
+        co_await RefreshUser();
+    else if (co_await TryLogin())
+        StartOfferwalls();
+}
+
+Task<> GameManager::LogInAgain() {
+    if (co_await RavloSupport::LogInAgainAsync()) StartOfferwalls();
 }
 
 void GameManager::ForceNotify(std::string text) {

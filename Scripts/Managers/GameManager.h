@@ -73,6 +73,8 @@ private:
     /// The steps of the start-up chain, each after the one before.
     Task<> BringUp();
     Routine IOnInternetDisconnected();
+    /// After the launch's login, while the connection is there and the SDK is logged out.
+    Task<> LogInAgain();
     void SaveOnExit();
 
     /// Without one, each screen goes by its own name.
@@ -80,6 +82,8 @@ private:
     Ref<ForceNotifyDialog> forceNotifyDialog;
     std::optional<Services::StoreProduct> removeAdsProduct;
     bool _isInternetConnected = false;
+    bool hasTriedLogin = false;
+    Task<> relogin;
     Routine pauseRoutine;
 };
 

@@ -1,10 +1,13 @@
 #include "Scripts/SaveGame/GameSave.h"
 
+#include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Saturating.h"
+#include "Engine/Storage/Preferences.h"
 #include "RavloSDK/Modules/RavloSupport.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Managers/DataTableManager.h"
 #include "Scripts/SaveGame/SaveGameManager.h"
+#include "Services/IDevice.h"
 
 namespace Borvane {
 namespace {
@@ -30,6 +33,34 @@ const Wardrobe* WardrobeOf(eSkinCategory category) {
 
 SaveData ReadRecord(const std::string& text) {
     return text.empty() ? SaveData() : FromJson<SaveData>(text);
+}
+
+/// Marks the save file as ahead of the server. It names the device that logs in, which the back-end knows its account
+/// by, and the account once that is known, so that it is heeded for no other account.
+constexpr std::string_view ServerBehindKey = "ServerBehind";
+
+struct ServerBehindMark {
+    std::string device, account;
+};
+
+std::optional<ServerBehindMark> StoredMark() {
+    if (!Preferences::HasKey(ServerBehindKey)) return std::nullopt;
+    try {
+        const JsonNode mark = JsonNode::Parse(Preferences::GetString(ServerBehindKey), "The preference ServerBehind");
+        return ServerBehindMark{mark["device"].String(), mark["account"].String()};
+    } catch (const std::exception& error) {
+        Log::Warning("{}", error.what());
+        return ServerBehindMark();
+    }
+}
+
+std::string DeviceId() {
+    return Service<Services::IDevice>().UniqueId();
+}
+
+/// Whether the mark was set on this device for this account. An account that began offline has no id yet.
+bool IsFor(const ServerBehindMark& mark, const Ravlo::RavloUser& account) {
+    return mark.device == DeviceId() && (mark.account.empty() || account.Id().empty() || mark.account == account.Id());
 }
 
 std::optional<SaveData> ReadRecordOf(const Ravlo::RavloUser& account) {
@@ -64,10 +95,33 @@ void GameSave::RegisterSaveData() {
 
 void GameSave::SetData(const std::string& data) {
     userInfo = Ravlo::RavloSupport::GetUser();
-    const std::optional<SaveData> fromAccount = userInfo ? ReadRecordOf(*userInfo) : std::nullopt;
+    // The file holds what the server never took. What only the server holds still comes with the account.
+    const bool isFromFile = !userInfo || (HeedsMark() && !data.empty());
+    const std::optional<SaveData> fromAccount = isFromFile ? std::nullopt : ReadRecordOf(*userInfo);
     saveData = fromAccount ? *fromAccount : ReadRecord(data);
     Edit().currentVersion = SaveData::CURRENT_SAVE_VERSION;
     if (userInfo) FollowAccount();
+}
+
+void GameSave::OnUpdate() {
+    // A launch whose login was refused has no account until a later login makes one.
+    if (!loaded || userInfo || !(userInfo = Ravlo::RavloSupport::GetUser())) return;
+    if (!HeedsMark())
+        if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) saveData = *fromAccount;
+    dataChanged = true;
+    FollowAccount();
+    PostEvent(*this, EventID::CoinChanged);
+    PostEvent(*this, EventID::DiamondChanged);
+}
+
+bool GameSave::HeedsMark() {
+    const std::optional<ServerBehindMark> mark = StoredMark();
+    isServerBehind = mark && IsFor(*mark, *userInfo);
+    if (mark && !isServerBehind) {
+        Log::Warning("The save file was ahead of another account's progress, which is taken instead");
+        Preferences::DeleteKey(ServerBehindKey);
+    }
+    return isServerBehind;
 }
 
 void GameSave::CheckData(const std::string& data) const {
@@ -75,15 +129,33 @@ void GameSave::CheckData(const std::string& data) const {
 }
 
 Task<> GameSave::Upload() {
-    if (!userInfo) co_return;
+    if (!userInfo) co_return SetServerBehind(true);
+    const int upload = ++uploads;
     const std::optional<int> highScore = unsentHighScore;
     userInfo->SetGameData(ToJson(saveData));
+    // The file is written already, and until the server has taken the record the next start must not take its copy.
+    SetServerBehind(true);
 
     const Ravlo::RavloResultRequest result = co_await userInfo->SaveAllAsync();
-    isServerBehind = !result.isSuccess;
-    if (isServerBehind) co_return Log::Error("Save to server failed");
+    if (!result.isSuccess) {
+        SetServerBehind(true);
+        co_return Log::Error("Save to server failed");
+    }
+    // A duplicate may be of an upload still under way, which may yet fail.
+    if (upload == uploads && result.code != "UPDATE_DUPLICATE") SetServerBehind(false);
     if (unsentHighScore == highScore) unsentHighScore.reset();
     Log::Info("Successfully save to server");
+}
+
+void GameSave::SetServerBehind(bool behind) {
+    isServerBehind = behind;
+    if (!behind) return Preferences::DeleteKey(ServerBehindKey);
+
+    // An account that began offline has no id, and the mark keeps the one that it had.
+    const std::optional<ServerBehindMark> old = StoredMark();
+    std::string account = userInfo ? userInfo->Id() : "";
+    if (account.empty() && old && old->device == DeviceId()) account = old->account;
+    Preferences::SetString(ServerBehindKey, JsonObject().Add("device", DeviceId()).Add("account", account).Text());
 }
 
 void GameSave::OnFocus(bool hasFocus) {

@@ -21,7 +21,8 @@ public:
 
     void RegisterSaveData() override;
     Record GetData() const override { return {TypeOf<SaveData>(), &saveData}; }
-    /// Where there is an account, its game data is the record, and `data` counts only if that cannot be read.
+    /// Where there is an account, its game data is the record, and `data` counts only if that cannot be read, or while
+    /// the server is behind the file.
     void SetData(const std::string& data) override;
     void CheckData(const std::string& data) const override;
     void OnAllDataLoaded() override { loaded = true; }
@@ -122,9 +123,15 @@ private:
     void OnFocus(bool hasFocus) override;
     void OnQuit() override { OnFocus(false); }
 
+    void OnUpdate() override;
+
     Task<> Upload();
+    /// Whether the last run left word that the server is behind the file, for this account.
+    bool HeedsMark();
     void FollowAccount();
     void OnAccountReloaded();
+    /// Kept in the preferences, beside the save file, for the next start.
+    void SetServerBehind(bool behind);
 
     /// The record, marked as changed.
     SaveData& Edit();
@@ -139,8 +146,10 @@ private:
     bool diamondSpendPending = false;
 
     Ref<Ravlo::RavloUser> userInfo;
-    /// The server's copy wins at the next start, so an upload that failed must be made up for.
+    /// The record holds changes that the server may not have, so its older copy must not replace it.
     bool isServerBehind = false;
+    /// Only the last upload to start may tell that the server has the record.
+    int uploads = 0;
     /// Kept until the server has it, since a reload of the account brings back the old one.
     std::optional<int> unsentHighScore;
 };

@@ -228,13 +228,33 @@ TEST_F(StartUp, WithoutAnAccountTheGameStillComesUpAndNoBannerIsTouchedBeforeThe
     }
 }
 
-TEST_F(StartUp, ALoginThatThrowsIsAFailedLogin) {
-    LaunchWith("{}");
-    AnswerNext("/api/v1/user/login", "no envelope");
-    Started();
-    EXPECT_FALSE(RavloSupport::IsLoggeds());
-    EXPECT_EQ(Logged("Login timed out after 10 seconds"), 2);
-    TakeErrors();
+TEST_F(StartUp, ALaunchWhoseLoginFailsOnceLogsInAgainAndItsProgressOutlastsTheNextLaunch) {
+    const struct {
+        const char* name;
+        Backend::Fault fault;
+    } cases[] = {
+        {"unreadable, which throws", {.kind = Backend::Fault::Substitute, .body = "no envelope"}},
+        {"half an answer", {.kind = Backend::Fault::Truncate}},
+        {"refused", {.kind = Backend::Fault::Refuse}},
+        {"an error", {.status = 500}},
+    };
+    for (const auto& launch : cases) {
+        SCOPED_TRACE(launch.name);
+        LaunchWith("{}");
+        Backend::Fault fault = launch.fault;
+        fault.path = "/api/v1/user/login";
+        backend->Inject(fault);
+        ASSERT_TRUE(RunUntil([] { return GameSave::I().Loaded(); }, 60)) << "a failed login is no error for the chain";
+        EXPECT_TRUE(RunUntil([] { return RavloSupport::IsLoggeds(); }, 5));
+        Started();
+        GameSave::I().EarnCoin(28);
+        RunFor(4);
+
+        Relaunch();
+        Started();
+        EXPECT_EQ(GameSave::I().Coin(), 28);
+        TakeErrors();
+    }
 }
 
 TEST_F(StartUp, ALoginAfterTheSplashHasGoneLeavesTheBannerAsItIs) {

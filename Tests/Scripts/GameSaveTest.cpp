@@ -154,5 +154,37 @@ TEST_F(PlayerRecord, FailedUploadIsMadeUpForAfterAReloadOrOnLeaving) {
     }
 }
 
+TEST_F(PlayerRecord, ProgressTheServerNeverTookOutlastsARelaunchOnThisDeviceOnly) {
+    const struct {
+        const char* name;
+        const char* device;
+        int coins;
+    } cases[] = {{"the same device", "device-1", 28}, {"another device, so another account", "device-2", 0}};
+    for (const auto& relaunch : cases) {
+        SCOPED_TRACE(relaunch.name);
+        dataFolder.Write("device.json", R"({"deviceId": "device-1", "advertisingId": "ads-1"})");
+        GameSave& save = StartAgain();
+        save.ClearData();
+        Save();
+        save.EarnCoin(28);
+        backend->Inject({.path = "/api/v1/user", .method = "PUT", .count = Backend::Fault::Always});
+        Save();
+        // Quitting tries once more, in vain.
+        dataFolder.Write("device.json",
+                         fmt::format(R"({{"deviceId": "{}", "advertisingId": "ads-1"}})", relaunch.device));
+        Relaunch();
+        EXPECT_THAT(TakeErrors(), Contains("Save to server failed"));
+        backend->ClearFaults();
+
+        LogIn();
+        const int diamonds = LoadSave().Diamond();
+        EXPECT_EQ(GameSave::I().Coin(), relaunch.coins);
+        EXPECT_EQ(diamonds, 10) << "the server's";
+        Save();
+        TakeErrors();
+        EXPECT_EQ(StartAgain().Coin(), relaunch.coins) << "the upload reached the server";
+    }
+}
+
 } // namespace
 } // namespace Borvane
