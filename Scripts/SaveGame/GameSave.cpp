@@ -3,6 +3,7 @@
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Saturating.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/RavloSupport.h"
 #include "Scripts/EventSystem/EventDispatcherExtension.h"
 #include "Scripts/Managers/DataTableManager.h"
@@ -38,6 +39,9 @@ SaveData ReadRecord(const std::string& text) {
 /// Marks the save file as ahead of the server. It names the device that logs in, which the back-end knows its account
 /// by, and the account once that is known, so that it is heeded for no other account.
 constexpr std::string_view ServerBehindKey = "ServerBehind";
+
+/// How long a diamond spend whose outcome is unknown waits between reloads of the balance, in real seconds.
+constexpr double BalanceRetry = 3;
 
 struct ServerBehindMark {
     std::string device, account;
@@ -192,21 +196,37 @@ int GameSave::Diamond() const {
 
 Task<bool> GameSave::SpendDiamond(int diamond) {
     Ravlo::RavloResultRequest result;
+    bool isSpent = false;
     if (userInfo) {
         diamondSpendPending = true;
+        const int before = userInfo->Money();
         try {
             result = co_await userInfo->UseMoneyAsync(diamond);
         } catch (const std::exception& error) {
             result.message = error.what();
         }
+        // The server may have taken the diamonds although its answer was lost, and the balance tells. It also puts the
+        // server's balance on the counters after a refusal.
+        isSpent = result.isSuccess || co_await ServerBalance() == before - diamond;
         diamondSpendPending = false;
-        if (result.isSuccess)
+        if (isSpent)
             Log::Info("Spent diamond successfully");
         else
             Log::Error("Spent diamond error:{}", result.message);
     }
     PostEvent(*this, EventID::DiamondChanged);
-    co_return result.isSuccess;
+    co_return isSpent;
+}
+
+Task<int> GameSave::ServerBalance() {
+    while (true) {
+        try {
+            if ((co_await userInfo->GetMoneyAsync()).isSuccess) co_return userInfo->Money();
+        } catch (const std::exception& error) {
+            Log::Warning("The balance could not be read: {}", error.what());
+        }
+        co_await RealSeconds(BalanceRetry);
+    }
 }
 
 int GameSave::HighScore() const {

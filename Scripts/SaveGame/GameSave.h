@@ -132,6 +132,8 @@ private:
     void OnAccountReloaded();
     /// Kept in the preferences, beside the save file, for the next start.
     void SetServerBehind(bool behind);
+    /// The balance as the server has it now, asked for until it answers.
+    Task<int> ServerBalance();
 
     /// The record, marked as changed.
     SaveData& Edit();

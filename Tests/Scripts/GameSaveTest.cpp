@@ -186,5 +186,32 @@ TEST_F(PlayerRecord, ProgressTheServerNeverTookOutlastsARelaunchOnThisDeviceOnly
     }
 }
 
+TEST_F(PlayerRecord, SpendWhoseAnswerIsLostIsSettledByTheServersBalance) {
+    const struct {
+        const char* name;
+        Backend::Fault::Kind kind;
+        bool isSpent;
+    } cases[] = {{"taken, answer cut short", Backend::Fault::Truncate, true},
+                 {"taken, answer mistyped", Backend::Fault::Mistype, true},
+                 {"refused", Backend::Fault::Refuse, false},
+                 {"failed", Backend::Fault::Fail, false}};
+    GameSave& save = StartAgain();
+    int balance = save.Diamond();
+    for (const auto& spend : cases) {
+        SCOPED_TRACE(spend.name);
+        backend->Inject({.kind = spend.kind, .path = "/api/v1/user/money", .method = "PUT"});
+        // The reload, too, may need asking again.
+        backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/user/money", .method = "GET"});
+        TakeEvents();
+        EXPECT_EQ(Await(save.SpendDiamond(2)), spend.isSpent);
+        if (spend.isSpent) balance -= 2;
+        EXPECT_EQ(save.Diamond(), balance);
+        EXPECT_THAT(TakeEvents(), Contains(DiamondChanged));
+        TakeErrors();
+    }
+    Await(RavloSupport::RefreshUserAsync());
+    EXPECT_EQ(save.Diamond(), balance) << "the server's";
+}
+
 } // namespace
 } // namespace Borvane

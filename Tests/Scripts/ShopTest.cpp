@@ -100,6 +100,27 @@ TEST_F(Shop, RefusedOrFailedSpendChangesNothingAndSaysSo) {
     EXPECT_EQ(Diamonds(), 10);
 }
 
+TEST_F(Shop, ExchangeWhoseAnswerIsLostAfterTheServerTookTheDiamondsStillPays) {
+    OpenShop();
+    backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/user/money", .method = "PUT"});
+    TapOn("ShopUI/Exchange1");
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(TextOf("ShopUI/Diamonds/Amount"), "5");
+
+    // Timed out before the server saw it, and then the balance too until the back-end is quick again.
+    network.SetLatency(30);
+    TapOn("ShopUI/Exchange1");
+    RunFor(25);
+    EXPECT_TRUE(GameSave::I().DiamondSpendPending());
+    network.SetLatency(0);
+    EXPECT_TRUE(RunUntil([] { return !GameSave::I().DiamondSpendPending(); }, 40));
+    EXPECT_EQ(Settle(), GlobalInfo::SomethingWentWrongText);
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(TextOf("ShopUI/Diamonds/Amount"), "5");
+    TakeErrors();
+}
+
 TEST_F(Shop, OfferThatTheTableNoLongerHoldsIsRefused) {
     const auto shop = OpenShop();
     for (const ExchangeCurrencyData offer : {ExchangeCurrencyData{5, 401}, ExchangeCurrencyData{6, 400}}) {

@@ -244,6 +244,20 @@ TEST_F(Skins, DiamondsBuyASkinOnlyOnceTheServerHasTakenThem) {
     EXPECT_EQ(MoneyRequests(), 0);
 }
 
+TEST_F(Skins, DiamondSkinWhoseAnswerIsLostIsHandedOutOnceTheBalanceShowsTheServerTookThem) {
+    GameSave& save = Start();
+    OpenSkins();
+    TapAndWait("SkinDialog/TabBlock");
+    TapAndWait("SkinDialog/Cell3");
+    backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/user/money", .method = "PUT"});
+    TapAndWait("SkinDialog/Buy", 1);
+    EXPECT_FALSE(IsShown("NotifyDialog"));
+    EXPECT_TRUE(save.IsOwnedSkin(Block(3)));
+    EXPECT_EQ(save.StackObjectId(), 3);
+    EXPECT_EQ(save.Diamond(), 0);
+    TakeErrors();
+}
+
 TEST_F(Skins, EachPaidAdCountsAndTheLastUnlocks) {
     GameSave& save = Start();
     OpenSkins();
