@@ -2,6 +2,8 @@
 
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Control.h"
+#include "RavloSDK/Modules/RavloSupport.h"
+#include "RavloSDK/Networld/RavloHttpSupport.h"
 #include "Tools/Playtest/Bot.h"
 #include "Tools/Playtest/Onlooker.h"
 #include "Tools/Playtest/Phone.h"
@@ -20,6 +22,10 @@ namespace {
 /// The most that an answer is held back, and how long after the faults end the last of those comes.
 constexpr float MostLatency = 40;
 constexpr double SettlingTime = MostLatency + 5;
+
+/// How long the game may take to log in again once the faults have stopped: the longest wait between two logins,
+/// with a probe and a login.
+constexpr double LoginPatience = 90;
 
 /// The ways out of what may cover the menu, the most specific first.
 constexpr std::string_view WaysOut[] = {"Ad/Close",
@@ -124,7 +130,9 @@ double RandomPlayer::GoHome(double patience) {
         Rest(tapped ? 0.5 : 1);
         CheckBalances();
     }
-    return phone.Uptime() - start;
+    const double seconds = phone.Uptime() - start;
+    CheckServer();
+    return seconds;
 }
 
 void RandomPlayer::TapSomething() {
@@ -188,6 +196,21 @@ void RandomPlayer::EndSpans(bool all) {
         phone.SetLatency(0);
         slowUntil = -1;
     }
+}
+
+void RandomPlayer::CheckServer() {
+    if (!phone.RunUntil([] { return Ravlo::RavloSupport::IsLoggeds(); }, LoginPatience))
+        throw std::runtime_error(
+            fmt::format("the game is still logged out {} s after the faults ended", LoginPatience));
+
+    // Asked past the account, whose balance is what is being checked.
+    const Task<Ravlo::WebRequest> asked = Ravlo::RavloHttpSupport::SendRequest("/api/v1/user/money", "GET", "");
+    if (!phone.RunUntil([&] { return asked.IsDone(); }, Ravlo::DefaultTimeout + 1) || asked.Result().IsError())
+        throw std::runtime_error("the back-end does not tell the balance");
+    const int server = nlohmann::json::parse(asked.Result().text)["data"].get<int>();
+    const int shown = ReadState()["diamonds"].get<int>();
+    if (shown != server)
+        throw std::runtime_error(fmt::format("the game shows {} diamonds, and the back-end holds {}", shown, server));
 }
 
 void RandomPlayer::CheckBalances() const {

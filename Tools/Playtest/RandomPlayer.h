@@ -25,7 +25,8 @@ public:
     /// For so many seconds. Throws if a balance has gone below 0.
     Tally Play(double seconds);
     /// Ends every fault, lets the late answers come, and then takes the ways out that a player would until the main
-    /// menu's play button can be tapped. Gives the seconds that took; throws if it is not done within `patience`.
+    /// menu's play button can be tapped. Gives the seconds that took; throws if it is not done within `patience`, or
+    /// if the game does not then log in and show the back-end's balance of diamonds.
     double GoHome(double patience);
 
 private:
@@ -36,6 +37,7 @@ private:
     void Rest(double seconds);
     void EndSpans(bool all);
     void CheckBalances() const;
+    void CheckServer();
 
     Phone& phone;
     /// Its own, since what a bot learns of the jump from a round that is interrupted is wrong.
