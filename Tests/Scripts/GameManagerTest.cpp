@@ -25,7 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Ravlo::RavloSupport;
-using testing::AnyOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr;
+using testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::ElementsAre, testing::Ge,
+    testing::HasSubstr, testing::Le;
 
 /// An ad network that shows nothing and tells what it was asked.
 class RecordingAds final : public Tracked, public Ravlo::IRavloAds {
@@ -255,6 +256,18 @@ TEST_F(StartUp, ALaunchWhoseLoginFailsOnceLogsInAgainAndItsProgressOutlastsTheNe
         EXPECT_EQ(GameSave::I().Coin(), 28);
         TakeErrors();
     }
+}
+
+TEST_F(StartUp, ABackendThatRefusesEveryLoginIsAskedLessAndLessOftenUntilItAgrees) {
+    LaunchWith("{}");
+    backend->Inject({.kind = Backend::Fault::Refuse, .path = "/api/v1/user/login", .count = Backend::Fault::Always});
+    Started();
+    RunFor(300);
+    EXPECT_THAT(std::ranges::count(TakeRequests(), std::string("POST /api/v1/user/login")), AllOf(Ge(6), Le(12)));
+
+    backend->ClearFaults();
+    EXPECT_TRUE(RunUntil([] { return RavloSupport::IsLoggeds(); }, 65)) << "within the longest wait";
+    TakeErrors();
 }
 
 TEST_F(StartUp, ALoginAfterTheSplashHasGoneLeavesTheBannerAsItIs) {
