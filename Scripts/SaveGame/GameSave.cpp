@@ -45,13 +45,15 @@ constexpr double BalanceRetry = 3;
 
 struct ServerBehindMark {
     std::string device, account;
+    /// The record was begun afresh, as on a new install, and has no claim on progress that an account holds.
+    bool fresh = false;
 };
 
 std::optional<ServerBehindMark> StoredMark() {
     if (!Preferences::HasKey(ServerBehindKey)) return std::nullopt;
     try {
         const JsonNode mark = JsonNode::Parse(Preferences::GetString(ServerBehindKey), "The preference ServerBehind");
-        return ServerBehindMark{mark["device"].String(), mark["account"].String()};
+        return ServerBehindMark{mark["device"].String(), mark["account"].String(), mark["fresh"].Bool()};
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
         return ServerBehindMark();
@@ -64,7 +66,9 @@ std::string DeviceId() {
 
 /// Whether the mark was set on this device for this account. An account that began offline has no id yet.
 bool IsFor(const ServerBehindMark& mark, const Ravlo::RavloUser& account) {
-    return mark.device == DeviceId() && (mark.account.empty() || account.Id().empty() || mark.account == account.Id());
+    return mark.device == DeviceId() &&
+           (mark.account.empty() || account.Id().empty() || mark.account == account.Id()) &&
+           (!mark.fresh || account.GameData().empty());
 }
 
 std::optional<SaveData> ReadRecordOf(const Ravlo::RavloUser& account) {
@@ -103,6 +107,7 @@ void GameSave::SetData(const std::string& data) {
     const bool isFromFile = !userInfo || (HeedsMark() && !data.empty());
     const std::optional<SaveData> fromAccount = isFromFile ? std::nullopt : ReadRecordOf(*userInfo);
     saveData = fromAccount ? *fromAccount : ReadRecord(data);
+    isFresh = fromAccount ? userInfo->GameData().empty() : data.empty() || isFresh;
     Edit().currentVersion = SaveData::CURRENT_SAVE_VERSION;
     if (userInfo) FollowAccount();
 }
@@ -111,7 +116,10 @@ void GameSave::OnUpdate() {
     // A launch whose login was refused has no account until a later login makes one.
     if (!loaded || userInfo || !(userInfo = Ravlo::RavloSupport::GetUser())) return;
     if (!HeedsMark())
-        if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) saveData = *fromAccount;
+        if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) {
+            saveData = *fromAccount;
+            isFresh = userInfo->GameData().empty();
+        }
     dataChanged = true;
     FollowAccount();
     PostEvent(*this, EventID::CoinChanged);
@@ -121,6 +129,7 @@ void GameSave::OnUpdate() {
 bool GameSave::HeedsMark() {
     const std::optional<ServerBehindMark> mark = StoredMark();
     isServerBehind = mark && IsFor(*mark, *userInfo);
+    isFresh = isServerBehind && mark->fresh;
     if (mark && !isServerBehind) {
         Log::Warning("The save file was ahead of another account's progress, which is taken instead");
         Preferences::DeleteKey(ServerBehindKey);
@@ -153,13 +162,18 @@ Task<> GameSave::Upload() {
 
 void GameSave::SetServerBehind(bool behind) {
     isServerBehind = behind;
-    if (!behind) return Preferences::DeleteKey(ServerBehindKey);
+    // Once the server has the record, what comes after it descends from the account's progress.
+    if (!behind) {
+        isFresh = false;
+        return Preferences::DeleteKey(ServerBehindKey);
+    }
 
     // An account that began offline has no id, and the mark keeps the one that it had.
     const std::optional<ServerBehindMark> old = StoredMark();
     std::string account = userInfo ? userInfo->Id() : "";
     if (account.empty() && old && old->device == DeviceId()) account = old->account;
-    Preferences::SetString(ServerBehindKey, JsonObject().Add("device", DeviceId()).Add("account", account).Text());
+    Preferences::SetString(ServerBehindKey,
+                           JsonObject().Add("device", DeviceId()).Add("account", account).Add("fresh", isFresh).Text());
 }
 
 void GameSave::OnFocus(bool hasFocus) {

@@ -150,6 +150,8 @@ private:
     Ref<Ravlo::RavloUser> userInfo;
     /// The record holds changes that the server may not have, so its older copy must not replace it.
     bool isServerBehind = false;
+    /// Begun with nothing to go by, neither in the file nor with the account.
+    bool isFresh = false;
     /// Only the last upload to start may tell that the server has the record.
     int uploads = 0;
     /// Kept until the server has it, since a reload of the account brings back the old one.

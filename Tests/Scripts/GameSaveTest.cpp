@@ -186,6 +186,22 @@ TEST_F(PlayerRecord, ProgressTheServerNeverTookOutlastsARelaunchOnThisDeviceOnly
     }
 }
 
+TEST_F(PlayerRecord, AFreshStartOnADeviceGivesWayToTheProgressOfItsAccount) {
+    StartAgain().EarnCoin(50);
+    Save();
+    // A new install, whose first login is refused.
+    Relaunch();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+        if (entry.path().filename() != "device.json") std::filesystem::remove_all(entry.path());
+    Relaunch();
+    backend->Inject({.kind = Backend::Fault::Refuse, .path = "/api/v1/user/login"});
+    Await(RavloSupport::LoginAsync());
+    LoadSave().EarnCoin(28);
+    Save();
+
+    EXPECT_EQ(StartAgain().Coin(), 50);
+}
+
 TEST_F(PlayerRecord, SpendWhoseAnswerIsLostIsSettledByTheServersBalance) {
     const struct {
         const char* name;
