@@ -114,7 +114,8 @@ void GameSave::SetData(const std::string& data) {
 
 void GameSave::OnUpdate() {
     // A launch whose login was refused has no account until a later login makes one.
-    if (!loaded || userInfo || !(userInfo = Ravlo::RavloSupport::GetUser())) return;
+    if (!loaded || userInfo || !Ravlo::RavloSupport::GetUser()) return;
+    userInfo = Ravlo::RavloSupport::GetUser();
     if (!HeedsMark())
         if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) {
             saveData = *fromAccount;
