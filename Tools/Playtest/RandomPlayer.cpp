@@ -73,6 +73,7 @@ RandomPlayer::~RandomPlayer() = default;
 
 RandomPlayer::Tally RandomPlayer::Play(double seconds) {
     tally = {};
+    hasPlayed = true;
     const double end = phone.Uptime() + seconds;
     while (phone.Uptime() < end) {
         EndSpans(false);
@@ -131,7 +132,7 @@ double RandomPlayer::GoHome(double patience) {
         CheckBalances();
     }
     const double seconds = phone.Uptime() - start;
-    CheckServer();
+    if (hasPlayed) CheckServer();
     return seconds;
 }
 

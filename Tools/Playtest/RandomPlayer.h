@@ -25,8 +25,8 @@ public:
     /// For so many seconds. Throws if a balance has gone below 0.
     Tally Play(double seconds);
     /// Ends every fault, lets the late answers come, and then takes the ways out that a player would until the main
-    /// menu's play button can be tapped. Gives the seconds that took; throws if it is not done within `patience`, or
-    /// if the game does not then log in and show the back-end's balance of diamonds.
+    /// menu's play button can be tapped. Gives the seconds that took; throws if it is not done within `patience`, or,
+    /// after faults of its own, if the game does not then log in and show the back-end's balance of diamonds.
     double GoHome(double patience);
 
 private:
@@ -46,6 +46,7 @@ private:
     Tally tally;
     /// When the network comes back, and when answers come at once again.
     double offlineUntil = -1, slowUntil = -1;
+    bool hasPlayed = false;
 };
 
 } // namespace Playtest
