@@ -113,9 +113,16 @@ Task<> RavloAdsBase::ConfirmReward(CompletionSource<RavloResutlAds> source, Rewa
 Task<std::optional<JsonNode>> RavloAdsBase::FetchReward() {
     const WebRequest request = co_await RavloHttpSupport::SendRequest(Paths::Reward, "GET", "", RequestTimeout);
     if (!Succeeded(request)) co_return std::nullopt;
-    ServerAnswer answer = ServerAnswer::Of(request);
-    if (!answer.result.isSuccess) co_return std::nullopt;
-    co_return std::move(answer.envelope);
+    // An answer cut short may come after the back-end paid, and the next check is answered with the same reward.
+    std::optional<ServerAnswer> answer;
+    try {
+        answer = ServerAnswer::Of(request);
+    } catch (const ContentError& error) {
+        Log::Warning("The reward's answer is unreadable: {}", error.what());
+        co_return std::nullopt;
+    }
+    if (!answer->result.isSuccess) co_return std::nullopt;
+    co_return std::move(answer->envelope);
 }
 
 void RavloAdsBase::TakeCooldowns(const JsonNode& envelope) {

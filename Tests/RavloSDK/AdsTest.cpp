@@ -150,6 +150,20 @@ TEST_F(Ads, ConfirmationAsksAgainAfterEachWaitAndGivesUpAfterFive) {
     }
 }
 
+TEST_F(Ads, ARewardWhoseAnswerIsCutShortAfterTheBackEndPaidIsConfirmedByTheNextCheck) {
+    RavloUser& user = Ready();
+    const int money = user.Money();
+    ASSERT_TRUE(RunUntil([] { return RavloSupport::IsRewardedVideoAvailable(); }, 10));
+    backend->Inject({.kind = Fault::Truncate, .path = "/api/v1/user/reward"});
+    TakeRequests();
+    const auto shown = RavloSupport::ShowVideoRewardAsync(RewardAdsPosition::Shop, AdRewardType::shopGemRewardCD);
+    Watch(3.5);
+    EXPECT_TRUE(Await(shown).isSuccess);
+    EXPECT_EQ(Count("GET /api/v1/user/reward"), 2);
+    EXPECT_EQ(user.Money(), money + 5) << "paid once, and shown";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(Ads, AConfirmedRewardCountsWhateverItsCooldownsReadLike) {
     const struct {
         const char* name;
