@@ -50,12 +50,18 @@ std::string LoginBody(const std::optional<std::string>& adsId) {
         .Text();
 }
 
-void GoOnline(const ServerAnswer& answer) {
+/// What the account had settled when the request was sent, if there was one.
+std::optional<RavloUser::Settled> SettledSoFar() {
+    const std::unique_ptr<RavloUser>& user = Static<State>()._userInfo;
+    return user ? std::optional(user->SettledSoFar()) : std::nullopt;
+}
+
+void GoOnline(const ServerAnswer& answer, std::optional<RavloUser::Settled> sentAt) {
     // The account reports a missing user object as it does any other that it cannot load.
     const JsonNode data = answer.Data().value_or(JsonNode::Parse("null", "The user object"));
     State& state = Static<State>();
     if (state._userInfo)
-        state._userInfo->LoadUser(data);
+        state._userInfo->LoadUser(data, sentAt);
     else
         state._userInfo = std::make_unique<RavloUser>(data);
     state.isLoggeds = true;
@@ -96,6 +102,7 @@ Task<RavloResultRequest> RavloLoginSupport::LoginUser(int resends) {
     const std::optional<std::string> adsId = co_await GetAdsID();
     SetAdMode(AdMode::Admob);
     ++Static<State>().loginsUnderWay;
+    const std::optional<RavloUser::Settled> sentAt = SettledSoFar();
     WebRequest request;
     try {
         request = co_await RavloHttpSupport::SendRequest(RavloConstants::Http::Login, "POST", LoginBody(adsId),
@@ -112,7 +119,7 @@ Task<RavloResultRequest> RavloLoginSupport::LoginUser(int resends) {
 
     const ServerAnswer answer = ReadLoginAnswer(request);
     if (answer.result.isSuccess) {
-        GoOnline(answer);
+        GoOnline(answer, sentAt);
         CountLogin(true);
         RavloSupport::Init();
     }
@@ -140,8 +147,9 @@ Task<RavloResultRequest> RavloLoginSupport::LoadUser() {
     if (RavloHttpSupport::Token().empty())
         co_return RavloResultRequest::CreateResultFail(isExpired ? "Token Expired" : "No Token");
 
+    const std::optional<RavloUser::Settled> sentAt = SettledSoFar();
     const ServerAnswer answer = co_await CallServer("GET", RavloConstants::Http::Info);
-    if (answer.result.isSuccess) GoOnline(answer);
+    if (answer.result.isSuccess) GoOnline(answer, sentAt);
     co_return answer.result;
 }
 

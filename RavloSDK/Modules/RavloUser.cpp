@@ -66,6 +66,12 @@ RavloResultRequest Attempt(Change change, RavloResultRequest (*onError)(std::str
     }
 }
 
+/// Lowers a flag when it goes, also in a task that is cancelled.
+struct Lowering {
+    bool& flag;
+    ~Lowering() { flag = false; }
+};
+
 Task<RavloResultRequest> Upload(UploadValues values) {
     JsonObject body;
     body.Add("coin", values.Coin)
@@ -100,9 +106,9 @@ RavloUser::RavloUser() : isLocalData(true) {
     LoadDataLocal();
 }
 
-bool RavloUser::LoadUser(const JsonNode& data) {
+bool RavloUser::LoadUser(const JsonNode& data, std::optional<Settled> sentAt) {
     try {
-        ReadUserObject(data);
+        ReadUserObject(data, sentAt.value_or(settled));
         StoreBalanceAndFlags();
         onReLoadUser();
         return true;
@@ -112,7 +118,15 @@ bool RavloUser::LoadUser(const JsonNode& data) {
     }
 }
 
-void RavloUser::ReadUserObject(const JsonNode& data) {
+void RavloUser::ReadUserObject(const JsonNode& data, Settled sentAt) {
+    // An answer older than an upload that the back-end took would put back what that upload replaced, and the next
+    // one would send it; one older than a spend would give the diamonds back on the counter.
+    const bool isProgressNewer = sentAt.uploads != settled.uploads;
+    const bool isBalanceNewer = sentAt.moneyChanges != settled.moneyChanges;
+    const auto loadProgress = [&]<class T>(SyncedValue<T>& synced, const T& loaded) {
+        if (!isProgressNewer) synced.LoadFromServer(loaded);
+    };
+
     _id = MemberOf<std::string>(data, "id");
     gamePackageId = MemberOf<std::string>(data, "gamePackageId");
     gameId = MemberOf<int>(data, "gameId");
@@ -123,13 +137,14 @@ void RavloUser::ReadUserObject(const JsonNode& data) {
     if (config && !config->IsObject()) config->Fail("expected an object");
     gameConfig = config;
     locked = MemberOf<bool>(data, "locked");
-    _coin.LoadFromServer(MemberOf<int>(data, "coin"));
-    _money = MemberOf<int>(data, "money");
-    _exp.LoadFromServer(MemberOf<int>(data, "exp"));
-    _levelMapCurrent.LoadFromServer(MemberOf<int>(data, "levelMapCurrent"));
+    loadProgress(_coin, MemberOf<int>(data, "coin"));
+    const int money = MemberOf<int>(data, "money");
+    if (!isBalanceNewer) _money = money;
+    loadProgress(_exp, MemberOf<int>(data, "exp"));
+    loadProgress(_levelMapCurrent, MemberOf<int>(data, "levelMapCurrent"));
     _win = MemberOf<int>(data, "win");
     _lose = MemberOf<int>(data, "lose");
-    _highRecord.LoadFromServer(MemberOf<int>(data, "highRecord"));
+    loadProgress(_highRecord, MemberOf<int>(data, "highRecord"));
     _buyNoAds = MemberOf<bool>(data, "buyNoAds");
     _hasGotFirstRewardAd = MemberOf<bool>(data, "firstRewardAd");
 
@@ -144,7 +159,7 @@ void RavloUser::ReadUserObject(const JsonNode& data) {
     else
         Log::Error("adsCountdown not found");
 
-    _gameData.LoadFromServer(ConvertFromBase64(MemberOf<std::string>(data, "gameData")));
+    loadProgress(_gameData, ConvertFromBase64(MemberOf<std::string>(data, "gameData")));
 }
 
 void RavloUser::LoadDataLocal() {
@@ -272,17 +287,28 @@ Task<> RavloUser::AutoSave() {
 }
 
 Task<RavloResultRequest> RavloUser::SaveAllAsync() {
-    const UploadValues values{Coin(), Exp(), HighRecord(), LevelMapCurrent(), ConvertToBase64(GameData())};
-    if (!CacheDataSyncServer.CheckAndUpdateCache(values))
-        co_return {.isSuccess = true, .code = "UPDATE_DUPLICATE", .coin = values.Coin, .exp = values.Exp};
+    const auto current = [this] {
+        return UploadValues{Coin(), Exp(), HighRecord(), LevelMapCurrent(), ConvertToBase64(GameData())};
+    };
+    const auto duplicate = [](const UploadValues& values) {
+        return RavloResultRequest{
+            .isSuccess = true, .code = "UPDATE_DUPLICATE", .coin = values.Coin, .exp = values.Exp};
+    };
+    if (CacheDataSyncServer.Holds(current())) co_return duplicate(current());
+    // A slow upload could reach the back-end after a newer one and undo it, so they go one by one.
+    while (isUploading) co_await Until([this] { return !isUploading; });
 
+    const UploadValues values = current();
+    if (!CacheDataSyncServer.CheckAndUpdateCache(values)) co_return duplicate(values);
+    isUploading = true;
+    const Lowering uploaded{isUploading};
     const RavloResultRequest result = co_await Upload(values);
-    if (!CacheDataSyncServer.Holds(values)) co_return result; // A newer upload has taken over.
-
-    if (result.isSuccess)
+    if (result.isSuccess) {
+        ++settled.uploads;
         OnUploaded(values);
-    else
+    } else {
         CacheDataSyncServer.Forget();
+    }
     co_return result;
 }
 
@@ -348,6 +374,7 @@ Task<RavloResultRequest> RavloUser::ChangeMoney(int amount) {
 }
 
 void RavloUser::SetMoney(int money) {
+    ++settled.moneyChanges;
     _money = money;
     // That is where an account that began offline reads it.
     if (isLocalData) DataSave::SetInt(MoneyKey, money);

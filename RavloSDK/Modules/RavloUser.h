@@ -21,9 +21,17 @@ public:
     /// The offline account, from the local store.
     RavloUser();
 
-    /// Replaces the values, whatever the game has set since the last upload. An error is logged and ends the load where
-    /// it is, which gives false.
-    bool LoadUser(const JsonNode& data);
+    /// How many uploads the back-end has taken and how many answers have changed the balance, so far.
+    struct Settled {
+        int uploads = 0;
+        int moneyChanges = 0;
+    };
+    Settled SettledSoFar() const { return settled; }
+
+    /// Replaces the values, whatever the game has set since the last upload. An answer to a request sent at `sentAt`
+    /// may be older than an upload or a balance that came back since, and those it leaves as they are. An error is
+    /// logged and ends the load where it is, which gives false.
+    bool LoadUser(const JsonNode& data, std::optional<Settled> sentAt = std::nullopt);
     void LoadDataLocal();
 
     const std::string& Id() const { return _id; }
@@ -74,7 +82,8 @@ public:
     Task<RavloResultRequest> SetLevelMapCurrentAsync(int levelMapCurrent);
     Task<RavloResultRequest> SaveDataAsync(std::string data);
 
-    /// Uploads the progress now, or answers "UPDATE_DUPLICATE" when it is that of the last upload. It never throws.
+    /// Uploads the progress now, or answers "UPDATE_DUPLICATE" when it is that of the last upload. One upload is under
+    /// way at a time, and a later one waits for it, then sends what is newest then. It never throws.
     Task<RavloResultRequest> SaveAllAsync();
 
     /// The balance changes once the back-end has agreed. Neither throws.
@@ -119,7 +128,7 @@ public:
 
 private:
     const JsonNode& GameConfig() const;
-    void ReadUserObject(const JsonNode& data);
+    void ReadUserObject(const JsonNode& data, Settled sentAt);
     void StoreBalanceAndFlags() const;
 
     template <class T, class Event>
@@ -146,7 +155,9 @@ private:
     std::vector<std::string> _firstIAP;
 
     bool isRunAutoSave = false;
+    bool isUploading = false;
     CacheRavloUserSyncServer CacheDataSyncServer;
+    Settled settled;
 };
 
 } // namespace Ravlo

@@ -13,6 +13,7 @@ using Backend::Fault;
 using Engine::Ref;
 
 constexpr const char* MoneyPath = "/api/v1/user/money";
+constexpr const char* InfoPath = "/api/v1/user/info";
 
 class Sync : public Testing::SdkTest {
 protected:
@@ -128,6 +129,46 @@ TEST_F(Sync, AChangeDuringAnUploadIsKept) {
     user->SetCoin(6);
     Await(upload);
     EXPECT_EQ(user->Coin(), 6);
+}
+
+TEST_F(Sync, AnUploadWaitsForTheOneUnderWayAndThenSendsTheNewest) {
+    user->SetCoin(5);
+    network.SetLatency(10);
+    const auto slow = user->SaveAllAsync();
+    network.SetLatency(0);
+    user->SetCoin(6);
+    const auto waiting = user->SaveAllAsync();
+    user->SetCoin(400);
+    const auto newest = user->SaveAllAsync();
+    EXPECT_THAT((std::set{Await(waiting).code, Await(newest).code}), ElementsAre("UPDATE_DUPLICATE", "UPDATE_SUCCESS"));
+    EXPECT_TRUE(slow.Result().isSuccess);
+    ASSERT_THAT(Uploads(), SizeIs(2));
+    EXPECT_THAT(Uploads()[1].body, StartsWith(R"({"coin":400,)"));
+
+    Relaunch();
+    EXPECT_EQ(LogIn().Coin(), 400);
+}
+
+TEST_F(Sync, AReloadSentBeforeAnUploadOrASpendLeavesWhatTheySettled) {
+    user->SetCoin(5);
+    user->SetGameData("tower");
+    // The back-end answers with the account as it was before either.
+    AnswerNext(InfoPath, R"({"isSuccess": true, "data": {"coin": 0, "money": 10, "buyNoAds": true, "gameData": ""}})");
+    network.SetLatency(8);
+    const auto reload = RavloSupport::RefreshUserAsync();
+    network.SetLatency(0);
+    EXPECT_TRUE(Await(user->SaveAllAsync()).isSuccess);
+    EXPECT_TRUE(Await(user->UseMoneyAsync(4)).isSuccess);
+    EXPECT_TRUE(Await(reload).isSuccess);
+    EXPECT_THAT(TakeErrors(), ElementsAre("adsCountdown not found"));
+    EXPECT_EQ(std::tuple(user->Coin(), user->GameData(), user->Money(), user->BuyNoAds()),
+              std::tuple(5, "tower", 6, true));
+    EXPECT_EQ(DataSave::GetInt("Money"), 6);
+
+    // A reload sent after them takes the back-end's values again.
+    AnswerNext(InfoPath, R"({"isSuccess": true, "data": {"coin": 7, "money": 3, "gameData": "", "adsCountdown": {}}})");
+    Await(RavloSupport::RefreshUserAsync());
+    EXPECT_EQ(std::tuple(user->Coin(), user->GameData(), user->Money()), std::tuple(7, "", 3));
 }
 
 TEST_F(Sync, MoneyChangesOnlyWhenTheBackendAgrees) {
