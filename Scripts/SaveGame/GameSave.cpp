@@ -181,6 +181,11 @@ void GameSave::OnFocus(bool hasFocus) {
     if (!hasFocus && isServerBehind) SaveToServer();
 }
 
+void GameSave::OnQuit() {
+    hasQuit = true;
+    OnFocus(false);
+}
+
 void GameSave::FollowAccount() {
     userInfo->onChangeCoin += {this, [this](int) { PostEvent(*this, EventID::CoinChanged); }};
     userInfo->onChangeMoney += {this, [this](int) { PostEvent(*this, EventID::DiamondChanged); }};
@@ -228,6 +233,8 @@ Task<bool> GameSave::SpendDiamond(int diamond) {
             Log::Info("Spent diamond successfully");
         else
             Log::Error("Spent diamond error:{}", result.message);
+        // The quit's save came before the goods, and requests in flight are given a little time after it.
+        if (isSpent && hasQuit) SaveAfterSpend().Forget();
     }
     PostEvent(*this, EventID::DiamondChanged);
     co_return isSpent;
@@ -242,6 +249,11 @@ Task<int> GameSave::ServerBalance() {
         }
         co_await RealSeconds(BalanceRetry);
     }
+}
+
+Task<> GameSave::SaveAfterSpend() {
+    co_await NextFrame();
+    SaveGameManager::I().Save(true, true, true);
 }
 
 int GameSave::HighScore() const {

@@ -121,7 +121,7 @@ public:
 private:
     void OnCreate() override;
     void OnFocus(bool hasFocus) override;
-    void OnQuit() override { OnFocus(false); }
+    void OnQuit() override;
 
     void OnUpdate() override;
 
@@ -134,6 +134,8 @@ private:
     void SetServerBehind(bool behind);
     /// The balance as the server has it now, asked for until it answers.
     Task<int> ServerBalance();
+    /// Saves, once the caller of a diamond spend has given what it paid for.
+    Task<> SaveAfterSpend();
 
     /// The record, marked as changed.
     SaveData& Edit();
@@ -146,6 +148,7 @@ private:
     bool loaded = false;
     bool dataChanged = false;
     bool diamondSpendPending = false;
+    bool hasQuit = false;
 
     Ref<Ravlo::RavloUser> userInfo;
     /// The record holds changes that the server may not have, so its older copy must not replace it.

@@ -121,6 +121,24 @@ TEST_F(Shop, ExchangeWhoseAnswerIsLostAfterTheServerTookTheDiamondsStillPays) {
     TakeErrors();
 }
 
+TEST_F(Shop, ExchangeThatSettlesWhileTheGameQuitsKeepsItsCoins) {
+    OpenShop();
+    network.SetLatency(1);
+    TapOn("ShopUI/Exchange1");
+    runtime->Quit();
+    network.SetLatency(0);
+
+    Relaunch();
+    LogIn();
+    EXPECT_EQ(LoadSave().Coin(), 400) << "from the account";
+    EXPECT_EQ(Diamonds(), 5);
+    Relaunch();
+    backend->Inject({.path = "/api/v1/user/login", .count = Backend::Fault::Always});
+    Await(Ravlo::RavloSupport::LoginAsync());
+    EXPECT_EQ(LoadSave().Coin(), 400) << "from the file";
+    TakeErrors();
+}
+
 TEST_F(Shop, OfferThatTheTableNoLongerHoldsIsRefused) {
     const auto shop = OpenShop();
     for (const ExchangeCurrencyData offer : {ExchangeCurrencyData{5, 401}, ExchangeCurrencyData{6, 400}}) {
