@@ -104,7 +104,8 @@ void GameSave::RegisterSaveData() {
 void GameSave::SetData(const std::string& data) {
     userInfo = Ravlo::RavloSupport::GetUser();
     // The file holds what the server never took. What only the server holds still comes with the account.
-    const bool isFromFile = !userInfo || (HeedsMark() && !data.empty());
+    const bool hasNoProgress = userInfo && HasNoProgress();
+    const bool isFromFile = !userInfo || ((HeedsMark() || hasNoProgress) && !data.empty());
     const std::optional<SaveData> fromAccount = isFromFile ? std::nullopt : ReadRecordOf(*userInfo);
     saveData = fromAccount ? *fromAccount : ReadRecord(data);
     isFresh = fromAccount ? userInfo->GameData().empty() : data.empty() || isFresh;
@@ -116,7 +117,8 @@ void GameSave::OnUpdate() {
     // A launch whose login was refused has no account until a later login makes one.
     if (!loaded || userInfo || !Ravlo::RavloSupport::GetUser()) return;
     userInfo = Ravlo::RavloSupport::GetUser();
-    if (!HeedsMark())
+    const bool hasNoProgress = HasNoProgress();
+    if (!HeedsMark() && !hasNoProgress)
         if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) {
             saveData = *fromAccount;
             isFresh = userInfo->GameData().empty();
@@ -125,6 +127,12 @@ void GameSave::OnUpdate() {
     FollowAccount();
     PostEvent(*this, EventID::CoinChanged);
     PostEvent(*this, EventID::DiamondChanged);
+}
+
+bool GameSave::HasNoProgress() const {
+    // A record left on another device is another account's.
+    const std::optional<ServerBehindMark> mark = StoredMark();
+    return userInfo->GameData().empty() && (!mark || mark->device == DeviceId());
 }
 
 bool GameSave::HeedsMark() {

@@ -202,6 +202,37 @@ TEST_F(PlayerRecord, AFreshStartOnADeviceGivesWayToTheProgressOfItsAccount) {
     EXPECT_EQ(StartAgain().Coin(), 50);
 }
 
+TEST_F(PlayerRecord, ABackendWithoutTheDevicesRecordIsGivenTheProgressOfTheFile) {
+    for (const bool isLoginLate : {false, true}) {
+        SCOPED_TRACE(isLoginLate ? "the first login is refused" : "logged in at once");
+        StartAgain().EarnCoin(829);
+        Save();
+        runtime.reset();
+        backend = std::make_unique<Backend::Handler>("", Backend::Settings("{}"), Services::BackendClock(clock));
+        Relaunch();
+        if (isLoginLate) {
+            backend->Inject({.kind = Backend::Fault::Refuse, .path = "/api/v1/user/login"});
+            Await(RavloSupport::LoginAsync());
+            LoadSave();
+            Await(RavloSupport::LoginAsync());
+            RunFrames(2);
+        } else {
+            LogIn();
+            LoadSave();
+        }
+        EXPECT_EQ(GameSave::I().Coin(), 829);
+        Save();
+
+        // The server has it now, and a new install on the device finds it there.
+        Relaunch();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            if (entry.path().filename() != "device.json") std::filesystem::remove_all(entry.path());
+        EXPECT_EQ(StartAgain().Coin(), 829);
+        StartAgain().ClearData();
+        Save();
+    }
+}
+
 TEST_F(PlayerRecord, SpendWhoseAnswerIsLostIsSettledByTheServersBalance) {
     const struct {
         const char* name;

@@ -130,12 +130,12 @@ TEST_F(SaveFile, WithNothingReadableTheGameStartsAfresh) {
     EXPECT_EQ(LoadSave().Coin(), 3);
 }
 
-TEST_F(SaveFile, AccountsCopyWinsUnlessItCannotBeRead) {
+TEST_F(SaveFile, AccountsCopyWinsUnlessItIsEmptyOrCannotBeRead) {
     struct Case {
         std::string gameData, file;
         int coins, errors;
     };
-    for (const Case& test : {Case{R"({"coin":1})", HoldingCoins(2), 1, 0}, Case{"", HoldingCoins(2), 0, 0},
+    for (const Case& test : {Case{R"({"coin":1})", HoldingCoins(2), 1, 0}, Case{"", HoldingCoins(2), 2, 0},
                              Case{"{rubbish", HoldingCoins(2), 2, 1}, Case{"[]", Holding("rubbish"), 3, 2}}) {
         SCOPED_TRACE(test.gameData);
         Relaunch();
@@ -162,7 +162,7 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldFileReachesTheServerAndIsRetried) {
 
     // The next save tells of the failure, and writes again although nothing has changed.
     EXPECT_FALSE(Save());
-    EXPECT_THAT(Read(Main), HasSubstr(R"(\"coin\":40,)"));
+    EXPECT_THAT(Read(Main), HasSubstr(R"(\"coin\":45,)"));
     EXPECT_TRUE(Save());
 }
 
