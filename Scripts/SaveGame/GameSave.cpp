@@ -189,11 +189,6 @@ void GameSave::OnFocus(bool hasFocus) {
     if (!hasFocus && isServerBehind) SaveToServer();
 }
 
-void GameSave::OnQuit() {
-    hasQuit = true;
-    OnFocus(false);
-}
-
 void GameSave::FollowAccount() {
     userInfo->onChangeCoin += {this, [this](int) { PostEvent(*this, EventID::CoinChanged); }};
     userInfo->onChangeMoney += {this, [this](int) { PostEvent(*this, EventID::DiamondChanged); }};
@@ -241,8 +236,9 @@ Task<bool> GameSave::SpendDiamond(int diamond) {
             Log::Info("Spent diamond successfully");
         else
             Log::Error("Spent diamond error:{}", result.message);
-        // The quit's save came before the goods, and requests in flight are given a little time after it.
-        if (isSpent && hasQuit) SaveAfterSpend().Forget();
+        // The server has the diamonds for good, so what they paid for is kept at once, not at the next save; after a
+        // quit, whose save came before the goods, within the time that requests in flight are given.
+        if (isSpent) SaveAfterSpend().Forget();
     }
     PostEvent(*this, EventID::DiamondChanged);
     co_return isSpent;

@@ -121,7 +121,7 @@ public:
 private:
     void OnCreate() override;
     void OnFocus(bool hasFocus) override;
-    void OnQuit() override;
+    void OnQuit() override { OnFocus(false); }
 
     void OnUpdate() override;
 
@@ -150,7 +150,6 @@ private:
     bool loaded = false;
     bool dataChanged = false;
     bool diamondSpendPending = false;
-    bool hasQuit = false;
 
     Ref<Ravlo::RavloUser> userInfo;
     /// The record holds changes that the server may not have, so its older copy must not replace it.

@@ -121,6 +121,15 @@ TEST_F(Shop, ExchangeWhoseAnswerIsLostAfterTheServerTookTheDiamondsStillPays) {
     TakeErrors();
 }
 
+TEST_F(Shop, ExchangeIsSavedAsSoonAsItsCoinsAreGiven) {
+    // The server has taken the diamonds for good, so the coins must not wait for the next save.
+    OpenShop();
+    TapOn("ShopUI/Exchange1");
+    ASSERT_TRUE(RunUntil([] { return Coins() == 400; }, 10));
+    RunFrames(1);
+    EXPECT_FALSE(GameSave::I().DataChanged());
+}
+
 TEST_F(Shop, ExchangeThatSettlesWhileTheGameQuitsKeepsItsCoins) {
     OpenShop();
     network.SetLatency(1);
