@@ -37,6 +37,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS offers (
         accountId TEXT, network TEXT, offerId TEXT, reportId TEXT NOT NULL DEFAULT '',
         PRIMARY KEY (accountId, network, offerId)) STRICT;
+    CREATE TABLE IF NOT EXISTS spends (
+        accountId TEXT, spendId TEXT, balance INT, PRIMARY KEY (accountId, spendId)) STRICT;
     CREATE TABLE IF NOT EXISTS tallies (
         accountId TEXT, event TEXT, subject TEXT, count INT, PRIMARY KEY (accountId, event, subject)) STRICT;
 )";
@@ -223,6 +225,16 @@ std::string Database::OfferReport(const std::string& accountId, const std::strin
                             "SELECT reportId FROM offers WHERE accountId = ? AND network = ? AND offerId = ?");
     SQLite::bind(query, accountId, network, offerId);
     return query.executeStep() ? query.getColumn(0).getString() : "";
+}
+
+std::optional<int> Database::SpendBalance(const std::string& accountId, const std::string& spendId) const {
+    SQLite::Statement query(*connection, "SELECT balance FROM spends WHERE accountId = ? AND spendId = ?");
+    SQLite::bind(query, accountId, spendId);
+    return query.executeStep() ? std::optional(query.getColumn(0).getInt()) : std::nullopt;
+}
+
+void Database::AddSpend(const std::string& accountId, const std::string& spendId, int balance) {
+    Execute(*connection, "INSERT INTO spends VALUES (?, ?, ?)", accountId, spendId, balance);
 }
 
 void Database::Tally(const std::string& accountId, const std::string& event, const std::string& subject) {

@@ -47,6 +47,10 @@ public:
     /// The id of the report that credited the offer; empty if none did, or if it had no id.
     std::string OfferReport(const std::string& accountId, const std::string& network, const std::string& offerId) const;
 
+    /// The balance that the account's spend with this id left, if it has made one.
+    std::optional<int> SpendBalance(const std::string& accountId, const std::string& spendId) const;
+    void AddSpend(const std::string& accountId, const std::string& spendId, int balance);
+
     /// Counts one more such event, for whoever looks into the database.
     void Tally(const std::string& accountId, const std::string& event, const std::string& subject);
 

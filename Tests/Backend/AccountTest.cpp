@@ -1,6 +1,7 @@
 #include "Backend/Protocol/Tokens.h"
 #include "Tests/Backend/Client.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <jwt/jwt.hpp>
 
 #include <fstream>
@@ -168,6 +169,42 @@ TEST_F(Accounts, SpendingFromManyThreadsSpendsEachDiamondOnce) {
     }
     EXPECT_EQ(granted, 100);
     EXPECT_EQ(Money(), 0);
+}
+
+// The SDK sends a spend again, with its id, until it hears an answer; the first sending may have been made.
+TEST_F(Accounts, ASpendSentAgainWithItsIdIsAnsweredAsBeforeAndSpendsNothing) {
+    const struct {
+        Json body;
+        int answered;
+        int balance;
+    } steps[] = {{{{"money", -30}, {"spendId", "s1"}}, 70, 70},
+                 {{{"money", -30}, {"spendId", "s1"}}, 70, 70},
+                 {{{"money", -30}, {"spendId", "s2"}}, 40, 40},
+                 {{{"money", -20}}, 20, 20},
+                 {{{"money", -20}}, 0, 0},
+                 {{{"money", -30}, {"spendId", "s2"}}, 40, 0}};
+    for (const auto& [body, answered, balance] : steps) {
+        const Json answer = Ask("PUT", "/user/money", body);
+        EXPECT_EQ(answer["isSuccess"], true) << body;
+        EXPECT_EQ(answer["data"]["money"], answered) << body;
+        EXPECT_EQ(Money(), balance) << body;
+    }
+    // An id is the account's own.
+    Login({{"deviceId", "d2"}});
+    EXPECT_EQ(Ask("PUT", "/user/money", {{"money", -30}, {"spendId", "s1"}})["data"]["money"], 70);
+}
+
+TEST_F(Accounts, AnEarlierVersionsDatabaseStillSpendsOnce) {
+    const TempFolder folder;
+    Start(R"({"newAccount": {"money": 100}})", folder.Path());
+    Login();
+    handler.reset();
+    SQLite::Database(folder / "backend.sqlite", SQLite::OPEN_READWRITE).exec("DROP TABLE spends");
+
+    Start(R"({"newAccount": {"money": 100}})", folder.Path());
+    Login();
+    for (int sending = 0; sending < 2; ++sending) Ask("PUT", "/user/money", {{"money", -30}, {"spendId", "s1"}});
+    EXPECT_EQ(Money(), 70);
 }
 
 TEST_F(Accounts, ABadRequestGetsAnErrorEnvelopeAndChangesNothing) {
