@@ -3,9 +3,11 @@
 #include "Engine/Core/JsonObject.h"
 #include "Engine/Core/Saturating.h"
 #include "Engine/Crypto/Base64.h"
+#include "Engine/Crypto/Guid.h"
 #include "Engine/Tasks/Wait.h"
 #include "RavloSDK/Modules/RavloConstants.h"
 #include "RavloSDK/Modules/ServerAnswer.h"
+#include "RavloSDK/Networld/RavloHttpSupport.h"
 
 #include <utility>
 
@@ -16,6 +18,10 @@ namespace Paths = RavloConstants::Http;
 
 constexpr double AutoSaveDelay = 60;
 constexpr std::string_view NegativeMoney = "money không thể truyền số âm";
+/// The wait before a money change whose outcome is unknown is sent again, doubled each time up to the last, in real
+/// seconds: the disconnect pause stops game time.
+constexpr double FirstResend = 1;
+constexpr double LastResend = 60;
 
 constexpr std::string_view MoneyKey = "Money";
 constexpr std::string_view BuyNoAdKey = "BuyNoAd";
@@ -83,6 +89,20 @@ Task<RavloResultRequest> Upload(UploadValues values) {
         co_return (co_await CallServer("PUT", Paths::User, body.Text())).result;
     } catch (const std::exception& error) {
         co_return Fail(error.what());
+    }
+}
+
+/// The result of an answer in which the back-end says what it did. None when it may have acted unheard: no answer, one
+/// that cannot be read, or a failure of its own (the transport's text for an HTTP error gives the status).
+std::optional<RavloResultRequest> ClearAnswer(const WebRequest& request) {
+    if (request.result == HttpResult::ProtocolError && !request.error.starts_with("HTTP status 5"))
+        return RavloResultRequest::CreateResultFail(request.error);
+    if (request.result != HttpResult::Success) return std::nullopt;
+    try {
+        return ServerAnswer::Of(request).result;
+    } catch (const ContentError& error) {
+        Log::Warning("The money change's answer is unreadable: {}", error.what());
+        return std::nullopt;
     }
 }
 
@@ -356,18 +376,26 @@ Task<RavloResultRequest> RavloUser::GetMoneyAsync() {
     co_return answer.result;
 }
 
-Task<RavloResultRequest> RavloUser::AddCurrency(std::string currency, int amount) {
+Task<WebRequest> RavloUser::AddCurrency(std::string currency, int amount, std::string spendId) {
     for (const auto& [name, path] : CurrencyPaths)
         if (name == currency)
-            co_return (co_await CallServer("PUT", path, JsonObject().Add(name, amount).Text())).result;
+            co_return co_await RavloHttpSupport::SendRequest(
+                path, "PUT", JsonObject().Add(name, amount).Add("spendId", spendId).Text(), DefaultTimeout);
     throw std::invalid_argument("There is no currency \"" + currency + '"');
 }
 
 Task<RavloResultRequest> RavloUser::ChangeMoney(int amount) {
+    // Every sending has the same id, which the back-end acts on once: so the change is sent again until it says what it
+    // did, and a failure means that it refused. The task ends with the account.
+    const std::string spendId = NewGuid();
     try {
-        const RavloResultRequest result = co_await AddCurrency("money", amount);
-        if (result.isSuccess) SetMoney(SaturatingAdd(_money, amount));
-        co_return result;
+        for (double wait = FirstResend;; wait = std::min(2 * wait, LastResend)) {
+            if (const auto result = ClearAnswer(co_await AddCurrency("money", amount, spendId))) {
+                if (result->isSuccess) SetMoney(SaturatingAdd(_money, amount));
+                co_return *result;
+            }
+            co_await RealSeconds(wait);
+        }
     } catch (const std::exception& error) {
         co_return Refuse(error.what());
     }

@@ -9,6 +9,7 @@
 #include "RavloSDK/Modules/NetworkKeys.h"
 #include "RavloSDK/Modules/RavloResultRequest.h"
 #include "RavloSDK/Modules/SyncedValue.h"
+#include "RavloSDK/Networld/WebRequest.h"
 
 namespace Ravlo {
 
@@ -136,7 +137,7 @@ private:
     Task<> AutoSave();
     void OnUploaded(const UploadValues& values);
 
-    static Task<RavloResultRequest> AddCurrency(std::string currency, int amount);
+    static Task<WebRequest> AddCurrency(std::string currency, int amount, std::string spendId);
     Task<RavloResultRequest> ChangeMoney(int amount);
     void SetMoney(int money);
 

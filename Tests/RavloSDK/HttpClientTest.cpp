@@ -49,8 +49,8 @@ TEST_F(HttpClient, EveryRequestHasItsAgreedForm) {
     }
     EXPECT_THAT(sent, ElementsAre("PUT http://backend.test/api/v1/user "
                                   R"({"coin":1,"exp":2,"levelMapCurrent":3,"highRecord":4,"gameData":"TcOobw=="})",
-                                  R"(PUT http://backend.test/api/v1/user/money {"money":-3})",
-                                  R"(PUT http://backend.test/api/v1/user/money {"money":2})",
+                                  StartsWith(R"(PUT http://backend.test/api/v1/user/money {"money":-3,"spendId":")"),
+                                  StartsWith(R"(PUT http://backend.test/api/v1/user/money {"money":2,"spendId":")"),
                                   "GET http://backend.test/api/v1/user/money ",
                                   R"(PUT http://backend.test/api/v1/user/win-lose {"result":true})",
                                   "GET http://backend.test/api/v1/user/info ",

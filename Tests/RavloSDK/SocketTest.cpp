@@ -123,9 +123,12 @@ TEST_F(Socket, BadTokensAreReplacedAndADeadBackendIsReported) {
     EXPECT_TRUE(Finish(RavloHttpSupport::CheckInternetConnection()));
     process.End(SIGKILL);
     EXPECT_FALSE(Finish(RavloHttpSupport::CheckInternetConnection()));
-    EXPECT_FALSE(Finish(user.UseMoneyAsync(1)).isSuccess);
+    // A spend waits for it, sent again now and then.
+    const auto spend = user.UseMoneyAsync(1);
+    WaitUntil([&] { return Logged("/api/v1/user/money") >= 2; });
+    EXPECT_FALSE(spend.IsDone());
     EXPECT_EQ(user.Money(), 10);
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("/api/v1/user/money")));
+    EXPECT_THAT(TakeErrors(), Each(EndsWith("/api/v1/user/money")));
 }
 
 TEST_F(Socket, TheLoginIsSentAsAgreedAndRubbishDoesNotLogIn) {

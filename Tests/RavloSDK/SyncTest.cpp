@@ -33,8 +33,17 @@ protected:
         return uploads;
     }
 
+    /// Loses the answers to the next so many money requests, after the back-end has acted on them.
+    Engine::HttpResponse Serve(const Engine::HttpRequest& request) override {
+        Engine::HttpResponse response = SdkTest::Serve(request);
+        if (request.url.ends_with(MoneyPath) && lostAnswers > 0 && lostAnswers--)
+            return Engine::HttpResponse::Timeout();
+        return response;
+    }
+
     Ref<RavloUser> user;
     std::vector<int> balances;
+    int lostAnswers = 0;
 };
 
 TEST_F(Sync, ChangesGoUpTogetherAMinuteAfterTheFirst) {
@@ -180,16 +189,59 @@ TEST_F(Sync, MoneyChangesOnlyWhenTheBackendAgrees) {
     EXPECT_THAT(requests, IsEmpty());
 
     for (const Fault::Kind kind : {Fault::Fail, Fault::Refuse, Fault::Substitute}) {
-        backend->Inject({.kind = kind, .body = "[]"});
+        backend->Inject({.kind = kind, .status = 400, .body = R"({"isSuccess": false})"});
         EXPECT_FALSE(Await(user->UseMoneyAsync(1)).isSuccess);
     }
-    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(TakeRequests(), SizeIs(3));
 
     EXPECT_TRUE(Await(user->UseMoneyAsync(10)).isSuccess);
     EXPECT_FALSE(Await(user->AddMoneyAsync(3)).isSuccess);
     EXPECT_EQ(user->Money(), 0);
     EXPECT_TRUE(Await(user->GetMoneyAsync()).isSuccess);
     EXPECT_THAT(balances, ElementsAre(0, 0));
+}
+
+// Whether or not the back-end acted, a spend whose outcome is unknown is sent again until it is known, and spends once.
+TEST_F(Sync, ASpendWhoseAnswerIsLostIsSentAgainAndSpendsOnce) {
+    const struct {
+        std::string name;
+        std::optional<Fault> fault;
+        int lostAnswers;
+        int sendings;
+    } cases[] = {
+        {"cut short after acting", Fault{.kind = Fault::Truncate, .path = MoneyPath}, 0, 2},
+        {"failed before acting", Fault{.kind = Fault::Fail, .path = MoneyPath, .count = 3, .status = 503}, 0, 4},
+        {"unreadable before acting", Fault{.kind = Fault::Substitute, .path = MoneyPath, .body = "[]"}, 0, 2},
+        {"lost after acting", std::nullopt, 2, 3},
+    };
+    int balance = 10;
+    for (const auto& [name, fault, lost, sendings] : cases) {
+        if (fault) backend->Inject(*fault);
+        lostAnswers = lost;
+        requests.clear();
+        EXPECT_TRUE(Await(user->UseMoneyAsync(2)).isSuccess) << name;
+        balance -= 2;
+        EXPECT_EQ(requests.size(), sendings) << name;
+        for (const Engine::HttpRequest& request : requests) EXPECT_EQ(request.body, requests[0].body) << name;
+        EXPECT_EQ(user->Money(), balance) << name;
+        Await(user->GetMoneyAsync());
+        EXPECT_EQ(user->Money(), balance) << name;
+        TakeErrors();
+    }
+    EXPECT_THAT(balances, ElementsAre(8, 8, 6, 6, 4, 4, 2, 2));
+}
+
+TEST_F(Sync, ASpendSentAgainEndsWithItsAccount) {
+    backend->Inject({.kind = Fault::Fail, .path = MoneyPath, .count = Fault::Always});
+    const auto spend = user->UseMoneyAsync(2);
+    RunFrames(10);
+    Relaunch();
+    EXPECT_TRUE(spend.IsDone());
+    requests.clear();
+    RunFrames(600);
+    EXPECT_THAT(requests, IsEmpty());
+    TakeErrors();
 }
 
 TEST_F(Sync, ABadAnswerLeavesTheBalanceAlone) {
@@ -245,7 +297,7 @@ TEST_F(Sync, ResetKeepsOnlyTheBestScore) {
     user->SetGameData("tower");
     Await(user->ResetData());
     ASSERT_THAT(requests, SizeIs(2));
-    EXPECT_EQ(requests[0].body, R"({"money":-10})");
+    EXPECT_THAT(requests[0].body, StartsWith(R"({"money":-10,"spendId":")"));
     EXPECT_EQ(requests[1].body, R"({"coin":0,"exp":0,"levelMapCurrent":0,"highRecord":9,"gameData":""})");
 }
 

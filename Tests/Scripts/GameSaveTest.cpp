@@ -241,7 +241,7 @@ TEST_F(PlayerRecord, SpendWhoseAnswerIsLostIsSettledByTheServersBalance) {
     } cases[] = {{"taken, answer cut short", Backend::Fault::Truncate, true},
                  {"taken, answer mistyped", Backend::Fault::Mistype, true},
                  {"refused", Backend::Fault::Refuse, false},
-                 {"failed", Backend::Fault::Fail, false}};
+                 {"failed, and taken when sent again", Backend::Fault::Fail, true}};
     GameSave& save = StartAgain();
     int balance = save.Diamond();
     for (const auto& spend : cases) {

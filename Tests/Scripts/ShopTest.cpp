@@ -87,7 +87,7 @@ TEST_F(Shop, RefusedOrFailedSpendChangesNothingAndSaysSo) {
     OpenShop();
     for (const Backend::Fault::Kind kind : {Backend::Fault::Refuse, Backend::Fault::Fail}) {
         SCOPED_TRACE(kind);
-        backend->Inject({.kind = kind, .path = "/api/v1/user/money"});
+        backend->Inject({.kind = kind, .path = "/api/v1/user/money", .status = 400});
         TapOn("ShopUI/Exchange1");
         EXPECT_EQ(Settle(), GlobalInfo::SomethingWentWrongText);
         EXPECT_EQ(Coins(), 0);
@@ -108,16 +108,16 @@ TEST_F(Shop, ExchangeWhoseAnswerIsLostAfterTheServerTookTheDiamondsStillPays) {
     EXPECT_EQ(Coins(), 400);
     EXPECT_EQ(TextOf("ShopUI/Diamonds/Amount"), "5");
 
-    // Timed out before the server saw it, and then the balance too until the back-end is quick again.
+    // Timed out before the server saw it, and sent again until the back-end is quick again.
     network.SetLatency(30);
     TapOn("ShopUI/Exchange1");
     RunFor(25);
     EXPECT_TRUE(GameSave::I().DiamondSpendPending());
     network.SetLatency(0);
     EXPECT_TRUE(RunUntil([] { return !GameSave::I().DiamondSpendPending(); }, 40));
-    EXPECT_EQ(Settle(), GlobalInfo::SomethingWentWrongText);
-    EXPECT_EQ(Coins(), 400);
-    EXPECT_EQ(TextOf("ShopUI/Diamonds/Amount"), "5");
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Coins(), 800);
+    EXPECT_EQ(TextOf("ShopUI/Diamonds/Amount"), "0");
     TakeErrors();
 }
 

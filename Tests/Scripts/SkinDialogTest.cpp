@@ -250,7 +250,7 @@ TEST_F(Skins, DiamondSkinWhoseAnswerIsLostIsHandedOutOnceTheBalanceShowsTheServe
     TapAndWait("SkinDialog/TabBlock");
     TapAndWait("SkinDialog/Cell3");
     backend->Inject({.kind = Backend::Fault::Truncate, .path = "/api/v1/user/money", .method = "PUT"});
-    TapAndWait("SkinDialog/Buy", 1);
+    TapAndWait("SkinDialog/Buy", 3);
     EXPECT_FALSE(IsShown("NotifyDialog"));
     EXPECT_TRUE(save.IsOwnedSkin(Block(3)));
     EXPECT_EQ(save.StackObjectId(), 3);
