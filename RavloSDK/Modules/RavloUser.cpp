@@ -5,6 +5,7 @@
 #include "Engine/Crypto/Base64.h"
 #include "Engine/Crypto/Guid.h"
 #include "Engine/Tasks/Wait.h"
+#include "RavloSDK/Modules/AnswerMembers.h"
 #include "RavloSDK/Modules/RavloConstants.h"
 #include "RavloSDK/Modules/ServerAnswer.h"
 #include "RavloSDK/Networld/RavloHttpSupport.h"
@@ -92,16 +93,29 @@ Task<RavloResultRequest> Upload(UploadValues values) {
     }
 }
 
-/// The result of an answer in which the back-end says what it did. None when it may have acted unheard: no answer, one
-/// that cannot be read, or a failure of its own (the transport's text for an HTTP error gives the status).
-std::optional<RavloResultRequest> ClearAnswer(const WebRequest& request) {
+/// An answer in which the back-end says what it did. None when it may have acted unheard: no answer, one that cannot be
+/// read, or a failure of its own (the transport's text for an HTTP error gives the status).
+std::optional<ServerAnswer> ClearAnswer(const WebRequest& request) {
     if (request.result == HttpResult::ProtocolError && !request.error.starts_with("HTTP status 5"))
-        return RavloResultRequest::CreateResultFail(request.error);
+        return ServerAnswer{RavloResultRequest::CreateResultFail(request.error)};
     if (request.result != HttpResult::Success) return std::nullopt;
     try {
-        return ServerAnswer::Of(request).result;
+        return ServerAnswer::Of(request);
     } catch (const ContentError& error) {
         Log::Warning("The money change's answer is unreadable: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+/// The balance that a money change's answer gives, if it gives one that can be read: a late offer or reward may have
+/// raised it past what the account knows.
+std::optional<int> BalanceIn(const ServerAnswer& answer) {
+    const std::optional<JsonNode> data = answer.Data();
+    const std::optional<JsonNode> money = data && data->IsObject() ? FindValue(*data, "money") : std::nullopt;
+    if (!money || !money->IsInteger()) return std::nullopt;
+    try {
+        return ValueOf<int>(*money);
+    } catch (const ContentError&) {
         return std::nullopt;
     }
 }
@@ -390,9 +404,10 @@ Task<RavloResultRequest> RavloUser::ChangeMoney(int amount) {
     const std::string spendId = NewGuid();
     try {
         for (double wait = FirstResend;; wait = std::min(2 * wait, LastResend)) {
-            if (const auto result = ClearAnswer(co_await AddCurrency("money", amount, spendId))) {
-                if (result->isSuccess) SetMoney(SaturatingAdd(_money, amount));
-                co_return *result;
+            if (const std::optional<ServerAnswer> answer =
+                    ClearAnswer(co_await AddCurrency("money", amount, spendId))) {
+                if (answer->result.isSuccess) SetMoney(BalanceIn(*answer).value_or(SaturatingAdd(_money, amount)));
+                co_return answer->result;
             }
             co_await RealSeconds(wait);
         }

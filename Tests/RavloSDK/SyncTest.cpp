@@ -232,6 +232,16 @@ TEST_F(Sync, ASpendWhoseAnswerIsLostIsSentAgainAndSpendsOnce) {
     EXPECT_THAT(balances, ElementsAre(8, 8, 6, 6, 4, 4, 2, 2));
 }
 
+TEST_F(Sync, ASpendShowsTheBalanceThatTheBackEndGives) {
+    // An offer paid since the account last heard, say; without a balance in the answer the account works it out.
+    AnswerNext(MoneyPath, R"({"isSuccess": true, "statusCode": 200, "data": {"money": 42}})");
+    EXPECT_TRUE(Await(user->UseMoneyAsync(2)).isSuccess);
+    EXPECT_EQ(user->Money(), 42);
+    AnswerNext(MoneyPath, R"({"isSuccess": true, "statusCode": 200, "data": null})");
+    EXPECT_TRUE(Await(user->UseMoneyAsync(2)).isSuccess);
+    EXPECT_EQ(user->Money(), 40);
+}
+
 TEST_F(Sync, ASpendSentAgainEndsWithItsAccount) {
     backend->Inject({.kind = Fault::Fail, .path = MoneyPath, .count = Fault::Always});
     const auto spend = user->UseMoneyAsync(2);
