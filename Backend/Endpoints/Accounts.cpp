@@ -59,6 +59,8 @@ Json UserObject(const Call& call) {
                  {"gameData", account.progress.gameData},
                  {"buyNoAds", account.progress.buyNoAds},
                  {"firstRewardAd", account.progress.firstRewardAd},
+                 // So the client knows that a spend whose answer it lost may be sent again with its "spendId".
+                 {"keepsSpends", true},
                  {"win", account.win},
                  {"lose", account.lose},
                  {"firstIAP", call.database.ProductsBought(account.id)},

@@ -181,6 +181,7 @@ void RavloUser::ReadUserObject(const JsonNode& data, Settled sentAt) {
     loadProgress(_highRecord, MemberOf<int>(data, "highRecord"));
     _buyNoAds = MemberOf<bool>(data, "buyNoAds");
     _hasGotFirstRewardAd = MemberOf<bool>(data, "firstRewardAd");
+    keepsSpends = MemberOf<bool>(data, "keepsSpends");
 
     ReadIfPresent(_firstIAP, data, "firstIAP");
     ReadIfPresent(ironSource, data, "ironSource");
@@ -399,8 +400,9 @@ Task<WebRequest> RavloUser::AddCurrency(std::string currency, int amount, std::s
 }
 
 Task<RavloResultRequest> RavloUser::ChangeMoney(int amount) {
-    // Every sending has the same id, which the back-end acts on once: so the change is sent again until it says what it
-    // did, and a failure means that it refused. The task ends with the account.
+    // Every sending has the same id. To a back-end that says that it acts on an id once, the change is sent again until
+    // it says what it did, so that a failure means that it refused; another would take it twice, and the outcome stays
+    // unknown. The task ends with the account.
     const std::string spendId = NewGuid();
     try {
         for (double wait = FirstResend;; wait = std::min(2 * wait, LastResend)) {
@@ -409,6 +411,7 @@ Task<RavloResultRequest> RavloUser::ChangeMoney(int amount) {
                 if (answer->result.isSuccess) SetMoney(BalanceIn(*answer).value_or(SaturatingAdd(_money, amount)));
                 co_return answer->result;
             }
+            if (!keepsSpends) co_return RavloResultRequest::CreateResultFail("The money change's outcome is unknown");
             co_await RealSeconds(wait);
         }
     } catch (const std::exception& error) {

@@ -159,6 +159,8 @@ private:
     bool isUploading = false;
     CacheRavloUserSyncServer CacheDataSyncServer;
     Settled settled;
+    /// The back-end says that it acts on a money change's id once.
+    bool keepsSpends = false;
 };
 
 } // namespace Ravlo

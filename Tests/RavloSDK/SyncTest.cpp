@@ -232,6 +232,21 @@ TEST_F(Sync, ASpendWhoseAnswerIsLostIsSentAgainAndSpendsOnce) {
     EXPECT_THAT(balances, ElementsAre(8, 8, 6, 6, 4, 4, 2, 2));
 }
 
+TEST_F(Sync, ASpendToABackEndThatDoesNotSayThatItKeepsSpendsIsNeverSentTwice) {
+    AnswerNext(InfoPath, R"({"isSuccess": true, "data": {"money": 10, "adsCountdown": {}}})");
+    Await(RavloSupport::RefreshUserAsync());
+    requests.clear();
+    // Its answer is lost after it acted, and it might act again on the same id.
+    backend->Inject({.kind = Fault::Truncate, .path = MoneyPath});
+    const Ravlo::RavloResultRequest result = Await(user->UseMoneyAsync(2));
+    EXPECT_FALSE(result.isSuccess);
+    EXPECT_EQ(result.message, "The money change's outcome is unknown");
+    EXPECT_EQ(requests.size(), 1);
+    Await(user->GetMoneyAsync());
+    EXPECT_EQ(user->Money(), 8) << "spent, as the reloaded balance tells";
+    TakeErrors();
+}
+
 TEST_F(Sync, ASpendShowsTheBalanceThatTheBackEndGives) {
     // An offer paid since the account last heard, say; without a balance in the answer the account works it out.
     AnswerNext(MoneyPath, R"({"isSuccess": true, "statusCode": 200, "data": {"money": 42}})");
