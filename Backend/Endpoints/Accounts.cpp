@@ -111,10 +111,9 @@ Response ChangeMoney(Call& call) {
     int& money = call.account.progress.money;
     const int change = call.body.Int("money");
     const std::string spendId = call.body.Has("spendId") ? call.body.Name("spendId") : "";
-    // A spend sent again because its answer was lost must hear that answer now, and spend nothing.
-    if (!spendId.empty())
-        if (const std::optional<int> balance = call.database.SpendBalance(call.account.id, spendId))
-            return Updated({{"money", *balance}});
+    // A spend sent again because its answer was lost must hear now that it was made, and spend nothing. The balance is
+    // as it is now, which a payment since may have raised.
+    if (!spendId.empty() && call.database.SpendBalance(call.account.id, spendId)) return Updated({{"money", money}});
     // Diamonds are added only for what the back-end checks itself: rewarded views, offers, purchases, a new account.
     if (change > 0) return Refused("SPENDING_ONLY", "A player's money change may only spend.");
     if (change < -money) return Refused("NOT_ENOUGH_MONEY", "There is not enough money.");

@@ -172,7 +172,7 @@ TEST_F(Accounts, SpendingFromManyThreadsSpendsEachDiamondOnce) {
 }
 
 // The SDK sends a spend again, with its id, until it hears an answer; the first sending may have been made.
-TEST_F(Accounts, ASpendSentAgainWithItsIdIsAnsweredAsBeforeAndSpendsNothing) {
+TEST_F(Accounts, ASpendSentAgainWithItsIdIsAnsweredAsMadeWithTheBalanceAsItIsAndSpendsNothing) {
     const struct {
         Json body;
         int answered;
@@ -182,7 +182,7 @@ TEST_F(Accounts, ASpendSentAgainWithItsIdIsAnsweredAsBeforeAndSpendsNothing) {
                  {{{"money", -30}, {"spendId", "s2"}}, 40, 40},
                  {{{"money", -20}}, 20, 20},
                  {{{"money", -20}}, 0, 0},
-                 {{{"money", -30}, {"spendId", "s2"}}, 40, 0}};
+                 {{{"money", -30}, {"spendId", "s2"}}, 0, 0}};
     for (const auto& [body, answered, balance] : steps) {
         const Json answer = Ask("PUT", "/user/money", body);
         EXPECT_EQ(answer["isSuccess"], true) << body;
