@@ -142,9 +142,13 @@ RavloUser::RavloUser() : isLocalData(true) {
 
 bool RavloUser::LoadUser(const JsonNode& data, std::optional<Settled> sentAt) {
     try {
-        ReadUserObject(data, sentAt.value_or(settled));
+        const Settled sent = sentAt.value_or(settled);
+        ReadUserObject(data, sent);
         StoreBalanceAndFlags();
         onReLoadUser();
+        // The balance that was passed over may be older than the change since or newer, as a payment since makes it,
+        // and a reading sent now tells.
+        if (sent.moneyChanges != settled.moneyChanges) GetMoneyAsync().Forget();
         return true;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

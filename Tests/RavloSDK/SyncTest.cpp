@@ -1,4 +1,5 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Net/Http.h"
 #include "RavloSDK/Modules/DataSave.h"
 #include "Tests/SdkSupport/SdkTest.h"
 
@@ -168,11 +169,16 @@ TEST_F(Sync, AReloadSentBeforeAnUploadOrASpendLeavesWhatTheySettled) {
     network.SetLatency(0);
     EXPECT_TRUE(Await(user->SaveAllAsync()).isSuccess);
     EXPECT_TRUE(Await(user->UseMoneyAsync(4)).isSuccess);
+    // Paid since, say, for an offer.
+    AnswerNext(MoneyPath, R"({"isSuccess": true, "statusCode": 200, "data": 9})");
     EXPECT_TRUE(Await(reload).isSuccess);
     EXPECT_THAT(TakeErrors(), ElementsAre("adsCountdown not found"));
     EXPECT_EQ(std::tuple(user->Coin(), user->GameData(), user->Money(), user->BuyNoAds()),
               std::tuple(5, "tower", 6, true));
     EXPECT_EQ(DataSave::GetInt("Money"), 6);
+    // The balance that it passed over is read anew.
+    EXPECT_TRUE(RunUntil([] { return Engine::Http::InFlight() == 0; }));
+    EXPECT_EQ(user->Money(), 9);
 
     // A reload sent after them takes the back-end's values again.
     AnswerNext(InfoPath, R"({"isSuccess": true, "data": {"coin": 7, "money": 3, "gameData": "", "adsCountdown": {}}})");
