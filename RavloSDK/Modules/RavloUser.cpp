@@ -142,13 +142,9 @@ RavloUser::RavloUser() : isLocalData(true) {
 
 bool RavloUser::LoadUser(const JsonNode& data, std::optional<Settled> sentAt) {
     try {
-        const Settled sent = sentAt.value_or(settled);
-        ReadUserObject(data, sent);
+        ReadUserObject(data, sentAt.value_or(settled));
         StoreBalanceAndFlags();
         onReLoadUser();
-        // The balance that was passed over may be older than the change since or newer, as a payment since makes it,
-        // and a reading sent now tells.
-        if (sent.moneyChanges != settled.moneyChanges) GetMoneyAsync().Forget();
         return true;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
@@ -177,7 +173,12 @@ void RavloUser::ReadUserObject(const JsonNode& data, Settled sentAt) {
     locked = MemberOf<bool>(data, "locked");
     loadProgress(_coin, MemberOf<int>(data, "coin"));
     const int money = MemberOf<int>(data, "money");
-    if (!isBalanceNewer) _money = money;
+    // Passed over, it may yet be newer than the change since, as a payment since makes it, and a reading sent now
+    // tells.
+    if (isBalanceNewer)
+        GetMoneyAsync().Forget();
+    else
+        _money = money;
     loadProgress(_exp, MemberOf<int>(data, "exp"));
     loadProgress(_levelMapCurrent, MemberOf<int>(data, "levelMapCurrent"));
     _win = MemberOf<int>(data, "win");

@@ -104,8 +104,7 @@ void GameSave::RegisterSaveData() {
 void GameSave::SetData(const std::string& data) {
     userInfo = Ravlo::RavloSupport::GetUser();
     // The file holds what the server never took. What only the server holds still comes with the account.
-    const bool hasNoProgress = userInfo && HasNoProgress();
-    const bool isFromFile = !userInfo || ((HeedsMark() || hasNoProgress) && !data.empty());
+    const bool isFromFile = !userInfo || (PrefersFile() && !data.empty());
     const std::optional<SaveData> fromAccount = isFromFile ? std::nullopt : ReadRecordOf(*userInfo);
     saveData = fromAccount ? *fromAccount : ReadRecord(data);
     isFresh = fromAccount ? userInfo->GameData().empty() : data.empty() || isFresh;
@@ -117,8 +116,7 @@ void GameSave::OnUpdate() {
     // A launch whose login was refused has no account until a later login makes one.
     if (!loaded || userInfo || !Ravlo::RavloSupport::GetUser()) return;
     userInfo = Ravlo::RavloSupport::GetUser();
-    const bool hasNoProgress = HasNoProgress();
-    if (!HeedsMark() && !hasNoProgress)
+    if (!PrefersFile())
         if (const std::optional<SaveData> fromAccount = ReadRecordOf(*userInfo)) {
             saveData = *fromAccount;
             isFresh = userInfo->GameData().empty();
@@ -127,6 +125,12 @@ void GameSave::OnUpdate() {
     FollowAccount();
     PostEvent(*this, EventID::CoinChanged);
     PostEvent(*this, EventID::DiamondChanged);
+}
+
+bool GameSave::PrefersFile() {
+    // Asked first, since heeding the mark may delete it.
+    const bool hasNoProgress = HasNoProgress();
+    return HeedsMark() || hasNoProgress;
 }
 
 bool GameSave::HasNoProgress() const {

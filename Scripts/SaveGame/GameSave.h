@@ -126,6 +126,8 @@ private:
     void OnUpdate() override;
 
     Task<> Upload();
+    /// Whether this device's file, rather than the account's game data, is the record.
+    bool PrefersFile();
     /// Whether the account has no game data to offer in place of this device's file.
     bool HasNoProgress() const;
     /// Whether the last run left word that the server is behind the file, for this account.
